@@ -22,7 +22,7 @@ struct Logged {
 };
 
 class WindowTest : public ::testing::Test {
-protected:
+public:
     using Handler = std::function<LRESULT(HWND, WPARAM, LPARAM)>;
 
     static constexpr const char* kClass = "TestWindow";
