@@ -13,6 +13,7 @@ namespace {
 // A program that keeps waiting long after its run has ended would hang the
 // test; stop it loudly instead.
 constexpr int kMaxWaitsAfterEnd = 100000;
+constexpr int kIdlePollsBeforeEnd = 10000;
 
 InputEvent MouseEvent(InputKind kind, POINT point, MouseButton button = MouseButton::Left)
 {
@@ -118,6 +119,7 @@ std::vector<InputEvent> MemoryDisplay::Wait(std::optional<Millis> deadline)
 {
     const bool poll = deadline && *deadline <= m_now;
     if (!m_script.empty()) {
+        m_idlePolls = 0;
         if (auto* event = std::get_if<InputEvent>(&m_script.front())) {
             std::vector<InputEvent> events{std::move(*event)};
             m_script.pop_front();
@@ -129,6 +131,13 @@ std::vector<InputEvent> MemoryDisplay::Wait(std::optional<Millis> deadline)
         delay.remaining -= m_now - start;
         if (delay.remaining == 0)
             m_script.pop_front();
+        return {};
+    }
+    // A program that only polls ends its run when it next waits, or after
+    // a while of polling with nothing left to deliver.
+    if (!m_endAt && poll && m_idlePolls < kIdlePollsBeforeEnd) {
+        ++m_idlePolls;
+        ++m_now;
         return {};
     }
     if (!m_endAt || m_now >= *m_endAt)

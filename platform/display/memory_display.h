@@ -33,8 +33,9 @@ public:
     // Lets virtual time pass before the next scripted event.
     MemoryDisplay& Pause(Millis duration);
 
-    // How the run ends once the script is played: at once (the default), or
-    // when the virtual clock reaches the given time.
+    // How the run ends once the script is played: when the program next
+    // waits (the default; polls let a millisecond pass, and after ten virtual
+    // seconds of them the run ends too), or when the clock reaches the given time.
     void EndWhenScriptDone() { m_endAt.reset(); }
     void EndAt(Millis time) { m_endAt = time; }
 
@@ -68,6 +69,7 @@ private:
     Millis m_now = 0;
     bool m_ended = false;
     int m_waitsAfterEnd = 0;
+    int m_idlePolls = 0;
     int m_beeps = 0;
     int m_presents = 0;
 };

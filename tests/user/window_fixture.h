@@ -132,6 +132,15 @@ public:
         });
     }
 
+    // Runs what is ready, then lets the window system show it, as it does
+    // whenever it looks at the display (here: a peek for a message nobody sends).
+    static void ComposeForTest()
+    {
+        Drain();
+        MSG msg;
+        PeekMessage(&msg, nullptr, WM_USER + 0x7000, WM_USER + 0x7000, PM_NOREMOVE);
+    }
+
     COLORREF ScreenAt(int x, int y) const { return display.ScreenPixels().Color(x, y); }
 
     plat::MemoryDisplay display{{320, 240}};
