@@ -85,8 +85,8 @@ OVERVIEW = [
              "d'état."),
     bullet("**Astronomie :** *Satellite* et *Éclipses*, pour la gravitation, les "
              "orbites, les phases de la Lune et les éclipses."),
-    (HEADING_2, "Une même démarche"),
-    (BODY, "Chaque simulation invite à suivre la même démarche. **Observer** "
+    (HEADING_2, "La démarche proposée"),
+    (BODY, "Chaque simulation invite à suivre les mêmes étapes. **Observer** "
            "d'abord : l'expérience se déroule sous les yeux de l'élève, qui décrit ce "
            "qu'il voit. **Faire varier un seul paramètre** ensuite, la longueur du "
            "fil, la masse ou le nombre de particules, en laissant les autres "
