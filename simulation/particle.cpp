@@ -1,6 +1,7 @@
 #include "simulation/particle.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 CRect g_rcBox(0, 0, 0, 0);
@@ -52,6 +53,13 @@ void ChangeMagnitude(int& rnComponent, int nStep)
             rnComponent = rnComponent < 0 ? -nMagnitude : nMagnitude;
         }
     }
+}
+
+// nStart <= n <= nStart + nSize for a size of 0 or more, as one unsigned
+// comparison, without overflow.
+bool Within(int n, int nStart, int nSize)
+{
+    return std::uint64_t(std::int64_t(n) - nStart) <= std::uint64_t(nSize);
 }
 
 }  // namespace
@@ -117,13 +125,16 @@ void CParticle::Collide(CPtrList* pList)
     POSITION pos = pList->GetHeadPosition();
     while (pos != nullptr && pList->GetNext(pos) != this) {
     }
-    const int x = m_ptPos.x;
-    const int y = m_ptPos.y;
+    const CPoint pt = m_ptPos;
+    const int cx = g_cxParticle;
+    const int cy = g_cyParticle;
     while (pos != nullptr) {
         CParticle* pPartner = static_cast<CParticle*>(pList->GetNext(pos));
-        const CPoint& ptPartner = pPartner->m_ptPos;
-        if (ptPartner.x <= x && x <= ptPartner.x + g_cxParticle && ptPartner.y <= y &&
-            y <= ptPartner.y + g_cyParticle) {
+        // Both axes tested without a branch between them: one branch, almost
+        // never taken, keeps this walk at the speed of the list itself.
+        const bool bInX = Within(pt.x, pPartner->m_ptPos.x, cx);
+        const bool bInY = Within(pt.y, pPartner->m_ptPos.y, cy);
+        if (bInX & bInY) {
             ShareAxis(m_vx, pPartner->m_vx, true);
             ShareAxis(m_vy, pPartner->m_vy, false);
             return;

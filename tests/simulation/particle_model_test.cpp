@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "tests/simulation/scripted_draws.h"
+#include "tests/simulation/particle_helpers.h"
 
 namespace {
 
@@ -40,17 +40,7 @@ protected:
         g_nWallHits = 0;
     }
 
-    // A particle placed and moving as given, made with scripted draws.
-    static CParticle Make(Position pos, Velocity v)
-    {
-        ScriptedDraws draws({0, 0, 0, 0});
-        CParticle particle(1);
-        particle.m_ptPos.x = pos.x;
-        particle.m_ptPos.y = pos.y;
-        particle.m_vx = v.vx;
-        particle.m_vy = v.vy;
-        return particle;
-    }
+    static CParticle Make(Position pos, Velocity v) { return PlacedParticle(pos.x, pos.y, v.vx, v.vy); }
 };
 
 TEST(RandomBelow, IsTheRemainderOfTheRawDraw)

@@ -1,5 +1,4 @@
-// Scripts the raw values behind RandomBelow for the life of one object, and
-// fails the running test when the code draws more or fewer values than given.
+// Helpers of the particle tests: scripted random draws and placed particles.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +9,8 @@
 
 #include "simulation/particle.h"
 
+// Scripts the raw values behind RandomBelow for the life of one object, and
+// fails the running test when the code draws more or fewer values than given.
 class ScriptedDraws {
 public:
     explicit ScriptedDraws(std::vector<int> values)
@@ -39,3 +40,15 @@ private:
     inline static std::vector<int> s_values;
     inline static std::size_t s_nNext = 0;
 };
+
+// A particle at (x, y) moving by (vx, vy), made without touching rand().
+inline CParticle PlacedParticle(int x, int y, int vx = 1, int vy = 1)
+{
+    ScriptedDraws draws({0, 0, 0, 0});
+    CParticle particle(1);
+    particle.m_ptPos.x = x;
+    particle.m_ptPos.y = y;
+    particle.m_vx = vx;
+    particle.m_vy = vy;
+    return particle;
+}
