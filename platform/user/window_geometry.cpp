@@ -43,6 +43,17 @@ void Reorder(Window& window, HWND insertAfter)
     }
 }
 
+BOOL ShiftByClientOrigin(HWND hwnd, LPPOINT point, int sign)
+{
+    const Window* window = LookupWindow(hwnd);
+    if (!window || !point)
+        return FALSE;
+    const POINT origin = ClientOrigin(*window);
+    point->x += sign * origin.x;
+    point->y += sign * origin.y;
+    return TRUE;
+}
+
 }  // namespace
 
 void BringToTop(HWND hwnd)
@@ -141,27 +152,9 @@ BOOL GetClientRect(HWND hwnd, LPRECT rect)
     return TRUE;
 }
 
-BOOL ClientToScreen(HWND hwnd, LPPOINT point)
-{
-    const Window* window = LookupWindow(hwnd);
-    if (!window || !point)
-        return FALSE;
-    const POINT origin = ClientOrigin(*window);
-    point->x += origin.x;
-    point->y += origin.y;
-    return TRUE;
-}
+BOOL ClientToScreen(HWND hwnd, LPPOINT point) { return ShiftByClientOrigin(hwnd, point, 1); }
 
-BOOL ScreenToClient(HWND hwnd, LPPOINT point)
-{
-    const Window* window = LookupWindow(hwnd);
-    if (!window || !point)
-        return FALSE;
-    const POINT origin = ClientOrigin(*window);
-    point->x -= origin.x;
-    point->y -= origin.y;
-    return TRUE;
-}
+BOOL ScreenToClient(HWND hwnd, LPPOINT point) { return ShiftByClientOrigin(hwnd, point, -1); }
 
 int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count)
 {
