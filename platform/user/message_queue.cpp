@@ -63,7 +63,10 @@ bool Take(MSG* msg, HWND filter, UINT filterMin, UINT filterMax, bool remove)
         *msg = Stamp(msg->hwnd, WM_PAINT, 0, 0);
         return true;
     }
-    return PassesFilter(nullptr, WM_TIMER, nullptr, filterMin, filterMax) && TakeDueTimer(msg, filter, remove);
+    if (!PassesFilter(nullptr, WM_TIMER, nullptr, filterMin, filterMax) || !TakeDueTimer(msg, filter, remove))
+        return false;
+    msg->pt = Windows().cursor;
+    return true;
 }
 
 // Shows what changed on the screen, then takes the display's input: waiting
