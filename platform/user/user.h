@@ -8,3 +8,4 @@
 #include "platform/user/queue.h"
 #include "platform/user/timers.h"
 #include "platform/user/window.h"
+#include "platform/user/hooks.h"

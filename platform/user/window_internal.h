@@ -22,6 +22,8 @@ void KillWindowTimers(HWND hwnd);
 void ForgetInputWindow(HWND hwnd);
 // Starts moving the window's top-level window with the mouse while the left button is held.
 void BeginCaptionDrag(HWND hwnd);
+// Runs the creation hooks for a new window; false when one refuses it.
+bool RunCreateHooks(HWND hwnd, CREATESTRUCT& create);
 // Places a top-level window at the top of the z-order, its owned windows above it.
 void BringToTop(HWND hwnd);
 

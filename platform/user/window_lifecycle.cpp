@@ -104,6 +104,10 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     CREATESTRUCT create{param, instance, menu, parent, height, width, y, x, LONG(style), windowName,
                         className, exStyle};
     const LPARAM createParam = reinterpret_cast<LPARAM>(&create);
+    if (!RunCreateHooks(hwnd, create)) {
+        Destroy(hwnd);
+        return nullptr;
+    }
     if (!Deliver(hwnd, WM_NCCREATE, 0, createParam)) {
         Destroy(hwnd);
         return nullptr;
