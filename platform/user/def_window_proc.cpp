@@ -64,6 +64,14 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_GETTEXT:
     case WM_GETTEXTLENGTH:
         return DefaultText(*window, message, wParam, lParam);
+    case WM_SETICON: {
+        HICON& slot = wParam == ICON_BIG ? window->bigIcon : window->smallIcon;
+        const HICON previous = slot;
+        slot = reinterpret_cast<HICON>(lParam);
+        return reinterpret_cast<LRESULT>(previous);
+    }
+    case WM_GETICON:
+        return reinterpret_cast<LRESULT>(wParam == ICON_BIG ? window->bigIcon : window->smallIcon);
     case WM_CLOSE:
         DestroyWindow(hwnd);
         return 0;

@@ -41,6 +41,7 @@ struct CREATESTRUCT {
     LPCSTR lpszClass;
     DWORD dwExStyle;
 };
+using LPCREATESTRUCT = CREATESTRUCT*;
 
 // An atom for the class name (non-zero), or 0 if the name is taken or missing.
 WORD RegisterClass(const WNDCLASS* wndClass);

@@ -37,6 +37,8 @@ struct Window final : HandleObject {
     std::vector<LONG_PTR> extra;  // the class's cbWndExtra bytes, as LONG_PTR slots
     HINSTANCE instance = nullptr;
     std::string text;
+    HICON bigIcon = nullptr;
+    HICON smallIcon = nullptr;
     HWND parent = nullptr;  // child windows only
     HWND owner = nullptr;   // top-level windows only
     std::vector<HWND> children;  // z-order, topmost first
