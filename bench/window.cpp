@@ -49,7 +49,7 @@ void BM_GasFrame(benchmark::State& state)
     ReleaseDC(nullptr, screen);
     CreateWindowEx(0, "BenchDialog", "", WS_POPUP | WS_VISIBLE | WS_BORDER, 0, 0, 1920, 1080, nullptr, nullptr,
                    nullptr, nullptr);
-    const HWND dialog = CreateWindowEx(WS_EX_DLGMODALFRAME, "BenchDialog", "", WS_POPUP | WS_VISIBLE, 810, 148, 381,
+    const HWND dialog = CreateWindowEx(0, "BenchDialog", "", WS_POPUP | WS_VISIBLE | WS_DLGFRAME, 810, 148, 381,
                                        400, nullptr, nullptr, nullptr, nullptr);
     MSG msg;
     const auto frame = [&] {

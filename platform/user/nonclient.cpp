@@ -44,11 +44,7 @@ void PaintFrame(Window& window)
     RECT ring = Offset(ScreenRect(window), -topRect.left, -topRect.top);
     const auto color = [](int index) { return GetSysColor(index); };
 
-    if (window.style & WS_THICKFRAME) {
-        for (int i = 0; i < GetSystemMetrics(SM_CXFRAME); ++i, ring = Shrink(ring))
-            Ring(surface, ring, clip, color(i == 0 ? COLOR_3DLIGHT : COLOR_BTNHIGHLIGHT),
-                 color(i == 0 ? COLOR_3DDKSHADOW : COLOR_BTNSHADOW));
-    } else if ((window.style & WS_DLGFRAME) || (window.exStyle & WS_EX_DLGMODALFRAME)) {
+    if (window.style & WS_DLGFRAME) {
         Ring(surface, ring, clip, color(COLOR_3DLIGHT), color(COLOR_3DDKSHADOW));
         ring = Shrink(ring);
         Ring(surface, ring, clip, color(COLOR_BTNHIGHLIGHT), color(COLOR_BTNSHADOW));
@@ -63,10 +59,6 @@ void PaintFrame(Window& window)
         Ring(surface, ring, clip, color(COLOR_BTNSHADOW), color(COLOR_BTNHIGHLIGHT));
         ring = Shrink(ring);
         Ring(surface, ring, clip, color(COLOR_3DDKSHADOW), color(COLOR_3DLIGHT));
-        ring = Shrink(ring);
-    }
-    if (window.exStyle & WS_EX_STATICEDGE) {
-        Ring(surface, ring, clip, color(COLOR_BTNSHADOW), color(COLOR_BTNHIGHLIGHT));
         ring = Shrink(ring);
     }
     if ((window.style & WS_CAPTION) == WS_CAPTION) {

@@ -25,16 +25,12 @@ bool IsChildStyle(DWORD style) { return (style & (WS_CHILD | WS_POPUP)) == WS_CH
 RECT FrameInsets(DWORD style, DWORD exStyle)
 {
     int edge = 0;
-    if (style & WS_THICKFRAME)
-        edge = GetSystemMetrics(SM_CXFRAME);
-    else if ((style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME))
+    if (style & WS_DLGFRAME)
         edge = GetSystemMetrics(SM_CXDLGFRAME);
     else if (style & WS_BORDER)
         edge = GetSystemMetrics(SM_CXBORDER);
     if (exStyle & WS_EX_CLIENTEDGE)
         edge += GetSystemMetrics(SM_CXEDGE);
-    if (exStyle & WS_EX_STATICEDGE)
-        edge += GetSystemMetrics(SM_CXBORDER);
     const int caption = (style & WS_CAPTION) == WS_CAPTION ? GetSystemMetrics(SM_CYCAPTION) : 0;
     return {edge, edge + caption, edge, edge};
 }

@@ -147,7 +147,7 @@ TEST_F(WindowGeometry, FramesShrinkTheClientAreaAndPointsConvertBothWays)
     EXPECT_EQ(q.x, 7);
     EXPECT_EQ(q.y, 8);
     RECT adjusted{0, 0, 100, 50};
-    AdjustWindowRectEx(&adjusted, WS_POPUP, FALSE, WS_EX_DLGMODALFRAME);
+    AdjustWindowRectEx(&adjusted, WS_POPUP | WS_DLGFRAME, FALSE, 0);
     EXPECT_EQ(adjusted.left, -3);
     EXPECT_EQ(adjusted.bottom, 53);
 }
