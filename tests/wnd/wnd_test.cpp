@@ -261,3 +261,38 @@ TEST_F(WndTest, TheProgramRunsItsLoopOnlyWhenInitInstanceSaysSo)
     app.m_bRun = TRUE;
     EXPECT_EQ(AfxWinMain(), 9);
 }
+
+namespace {
+
+// A control that answers its own notifications, as owner-drawn buttons do.
+class CSelfNotifying : public CWnd {
+public:
+    int notified = 0;
+
+protected:
+    BOOL OnChildNotify(UINT message, WPARAM, LPARAM, LRESULT* pResult) override
+    {
+        if (message != WM_COMMAND)
+            return FALSE;
+        ++notified;
+        *pResult = 0;
+        return TRUE;
+    }
+};
+
+}  // namespace
+
+TEST_F(WndTest, AControlsOwnObjectSeesItsNotificationsBeforeTheParentsMap)
+{
+    CDerivedWnd parent;
+    ASSERT_TRUE(Make(parent));
+    CSelfNotifying button;
+    ASSERT_TRUE(button.CreateEx(0, AfxRegisterWndClass(0), "", WS_CHILD | WS_VISIBLE, 0, 0, 5, 5, parent.m_hWnd,
+                                reinterpret_cast<HMENU>(UINT_PTR(101))));
+    parent.SendMessage(WM_COMMAND, MAKEWPARAM(101, 0), reinterpret_cast<LPARAM>(button.m_hWnd));
+    EXPECT_EQ(button.notified, 1);
+    EXPECT_EQ(std::count(parent.calls.begin(), parent.calls.end(), "switch"), 0);
+    EXPECT_TRUE(button.ModifyStyle(0, 0x0B));
+    EXPECT_FALSE(button.ModifyStyle(0, 0x0B)) << "nothing left to change";
+    EXPECT_EQ(button.GetStyle() & 0x0B, 0x0Bu);
+}
