@@ -51,7 +51,7 @@ HDC HandOut(Window& window, POINT screenOrigin, RECT screenClip)
 RECT VisibleInSurface(const Window& window, bool clientOnly)
 {
     const RECT visible = CutToAncestors(window, clientOnly ? ClientInScreen(window) : ScreenRect(window));
-    const RECT topRect = ScreenRect(TopLevelOf(const_cast<Window&>(window)));
+    const RECT topRect = ScreenRect(TopLevelOf(window));
     return Offset(visible, -topRect.left, -topRect.top);
 }
 
@@ -89,6 +89,8 @@ HDC GetDC(HWND hwnd)
 
 HDC GetWindowDC(HWND hwnd)
 {
+    if (!hwnd)
+        return GetDC(nullptr);
     Window* window = LookupWindow(hwnd);
     return window ? MakeFrameDC(*window) : nullptr;
 }

@@ -68,9 +68,9 @@ RECT ScreenRect(const Window& window)
     return rect;
 }
 
-Window& TopLevelOf(Window& window)
+Window& TopLevelOf(const Window& window)
 {
-    Window* top = &window;
+    Window* top = LookupWindow(window.hwnd);
     while (Window* parent = LookupWindow(top->parent))
         top = parent;
     return *top;

@@ -70,7 +70,7 @@ RECT ScreenRect(const Window& window);
 // The screen point of the client area's origin.
 POINT ClientOrigin(const Window& window);
 // The top-level ancestor (the window itself for a top-level one).
-Window& TopLevelOf(Window& window);
+Window& TopLevelOf(const Window& window);
 // Whether the window and every ancestor are visible.
 bool IsShown(const Window& window);
 
