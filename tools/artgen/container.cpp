@@ -109,8 +109,8 @@ void DrawFoot(Canvas& canvas)
     const Region foot = RoundRect(kLeftOuter - 3, kFootTop, kRightOuter + 1, kFootBottom, 3);
     Bevel(canvas, foot, 1.5, Solid(p::kSteelShine), Solid(p::kSteelShadow), Columns(RingShade));
     // A groove across the foot's front gives it a turned, machined look.
-    canvas.Fill(Rect(kLeftOuter - 1, kFootTop + 9, kRightOuter, kFootTop + 10), Solid(p::kSteelShadow), 0.6);
-    canvas.Fill(Rect(kLeftOuter - 1, kFootTop + 10, kRightOuter, kFootTop + 11), Solid(p::kSteelShine), 0.6);
+    canvas.Fill(Rect(kLeftOuter - 1, kFootTop + 6, kRightOuter, kFootTop + 7), Solid(p::kSteelShadow), 0.6);
+    canvas.Fill(Rect(kLeftOuter - 1, kFootTop + 7, kRightOuter, kFootTop + 8), Solid(p::kSteelShine), 0.6);
 }
 
 }  // namespace

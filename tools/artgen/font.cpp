@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <stdexcept>
 
@@ -64,11 +65,14 @@ Mask Font::Render(std::string_view text, int pixelSize, int x, int baseline, boo
         previous = glyph;
     }
 
+    const auto inked = [](const Placed& g) { return g.width > 0 && g.rows > 0; };
     Mask mask;
-    int right = 0, bottom = 0;
-    mask.left = mask.top = 1 << 20;
+    if (std::none_of(glyphs.begin(), glyphs.end(), inked))
+        return mask;  // nothing but spaces
+    int right = INT_MIN, bottom = INT_MIN;
+    mask.left = mask.top = INT_MAX;
     for (const Placed& g : glyphs) {
-        if (g.width == 0)
+        if (!inked(g))
             continue;
         mask.left = std::min(mask.left, g.left);
         mask.top = std::min(mask.top, g.top);
