@@ -21,7 +21,9 @@ Image SurfacePlate(const Font& font)
                             false};
     Canvas canvas(layout::kPlateWidth, layout::kPlateHeight);
     DrawSurfacePlate(canvas, font, plate);
-    return FlattenKeyed(canvas, palette::kBeige, palette::kKey);
+    // The plate is only ever seen over the container's inside, so its rounded corners are
+    // smoothed against that colour rather than the screen's.
+    return FlattenKeyed(canvas, palette::kInside, palette::kKey);
 }
 
 }  // namespace artgen
