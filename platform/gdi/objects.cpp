@@ -1,0 +1,48 @@
+// Selecting, describing and deleting drawing objects.
+#include "platform/gdi/dc.h"
+#include "platform/gdi/gdi.h"
+
+HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object)
+{
+    plat::DeviceContext* dc = plat::LookupHandleAs<plat::DeviceContext>(hdc);
+    return dc ? dc->Select(object) : nullptr;
+}
+
+HGDIOBJ GetCurrentObject(HDC hdc, UINT type)
+{
+    const plat::DeviceContext* dc = plat::LookupHandleAs<plat::DeviceContext>(hdc);
+    if (!dc)
+        return nullptr;
+    switch (type) {
+    case OBJ_PEN:
+        return dc->Selected(plat::HandleKind::Pen);
+    case OBJ_BRUSH:
+        return dc->Selected(plat::HandleKind::Brush);
+    case OBJ_FONT:
+        return dc->Selected(plat::HandleKind::Font);
+    case OBJ_BITMAP:
+        return dc->Selected(plat::HandleKind::Bitmap);
+    default:
+        return nullptr;
+    }
+}
+
+BOOL DeleteObject(HGDIOBJ object)
+{
+    const plat::GdiObject* found = plat::LookupGdiObject(object);
+    if (!found)
+        return FALSE;
+    // Stock objects report success and stay.
+    if (plat::IsPermanentHandle(object))
+        return TRUE;
+    if (found->Selections() > 0)
+        return FALSE;
+    plat::UnregisterHandle(object);
+    return TRUE;
+}
+
+int GetObject(HGDIOBJ object, int size, LPVOID buffer)
+{
+    const plat::GdiObject* found = plat::LookupGdiObject(object);
+    return found ? found->Describe(size, buffer) : 0;
+}

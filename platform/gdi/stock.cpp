@@ -1,0 +1,72 @@
+#include "platform/gdi/stock.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "platform/gdi/bitmap.h"
+#include "platform/gdi/brush.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/pen.h"
+
+namespace plat {
+namespace {
+
+struct StockSet {
+    std::array<void*, NULL_PEN + 1> objects{};
+    HBITMAP defaultBitmap = nullptr;
+};
+
+void* PermanentBrush(std::optional<COLORREF> color)
+{
+    return RegisterHandle(std::make_unique<Brush>(color), true);
+}
+
+void* PermanentPen(bool visible, COLORREF color)
+{
+    return RegisterHandle(std::make_unique<Pen>(visible, color), true);
+}
+
+StockSet MakeStockSet()
+{
+    StockSet set;
+    set.objects[WHITE_BRUSH] = PermanentBrush(RGB(255, 255, 255));
+    set.objects[LTGRAY_BRUSH] = PermanentBrush(RGB(192, 192, 192));
+    set.objects[GRAY_BRUSH] = PermanentBrush(RGB(128, 128, 128));
+    set.objects[DKGRAY_BRUSH] = PermanentBrush(RGB(64, 64, 64));
+    set.objects[BLACK_BRUSH] = PermanentBrush(RGB(0, 0, 0));
+    set.objects[NULL_BRUSH] = PermanentBrush(std::nullopt);
+    set.objects[WHITE_PEN] = PermanentPen(true, RGB(255, 255, 255));
+    set.objects[BLACK_PEN] = PermanentPen(true, RGB(0, 0, 0));
+    set.objects[NULL_PEN] = PermanentPen(false, RGB(0, 0, 0));
+    auto surface = std::make_shared<Surface>(1, 1, PixelFormat::Monochrome);
+    set.defaultBitmap = static_cast<HBITMAP>(RegisterHandle(std::make_unique<Bitmap>(std::move(surface)), true));
+    return set;
+}
+
+const StockSet& Stock()
+{
+    static const StockSet set = MakeStockSet();
+    return set;
+}
+
+}  // namespace
+
+void* StockObject(int index)
+{
+    if (index < 0 || std::size_t(index) >= Stock().objects.size())
+        return nullptr;
+    return Stock().objects[std::size_t(index)];
+}
+
+HBITMAP DefaultBitmap()
+{
+    return Stock().defaultBitmap;
+}
+
+}  // namespace plat
+
+HGDIOBJ GetStockObject(int index)
+{
+    return plat::StockObject(index);
+}

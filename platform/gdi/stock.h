@@ -1,0 +1,13 @@
+// The stock objects: permanent, shared by every DC, never deleted.
+#pragma once
+
+#include "platform/base/types.h"
+
+namespace plat {
+
+// The stock object of a GetStockObject index, null for an unknown index.
+void* StockObject(int index);
+// The 1 x 1 monochrome bitmap every new memory DC starts with.
+HBITMAP DefaultBitmap();
+
+}  // namespace plat
