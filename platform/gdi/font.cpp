@@ -47,7 +47,7 @@ LOGFONT StockLogFont(int index)
 }  // namespace
 
 FontObject::FontObject(const LOGFONT& logFont)
-    : HandleObject(kKind), m_logFont(logFont), m_face(AcquireFace(logFont))
+    : GdiObject(kKind), m_logFont(logFont), m_face(AcquireFace(logFont))
 {
     // The face name need not be terminated within its 32 bytes.
     m_logFont.lfFaceName[LF_FACESIZE - 1] = '\0';
@@ -76,17 +76,13 @@ FontObject& FontOrDefault(HFONT font)
     return *LookupHandleAs<FontObject>(GetStockFont(SYSTEM_FONT));
 }
 
-int GetFontObject(HGDIOBJ font, int size, LPVOID buffer)
+int FontObject::Describe(int size, void* buffer) const
 {
-    const auto* object = LookupHandleAs<FontObject>(font);
-    if (!object) {
-        return 0;
-    }
     if (!buffer) {
         return int(sizeof(LOGFONT));
     }
     const int copied = std::clamp(size, 0, int(sizeof(LOGFONT)));
-    std::memcpy(buffer, &object->LogFont(), std::size_t(copied));
+    std::memcpy(buffer, &m_logFont, std::size_t(copied));
     return copied;
 }
 

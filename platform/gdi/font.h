@@ -2,15 +2,15 @@
 // face that draws it. The drawing services reach fonts through these calls.
 #pragma once
 
-#include "platform/base/handles.h"
 #include "platform/gdi/font_face.h"
+#include "platform/gdi/gdiobject.h"
 #include "platform/gdi/text.h"
 
 #include <memory>
 
 namespace plat {
 
-class FontObject : public HandleObject {
+class FontObject final : public GdiObject {
 public:
     static constexpr HandleKind kKind = HandleKind::Font;
 
@@ -18,6 +18,9 @@ public:
 
     const LOGFONT& LogFont() const { return m_logFont; }
     FontFace& Face() const { return *m_face; }
+
+    // GetObject of a font: its LOGFONT.
+    int Describe(int size, void* buffer) const override;
 
 private:
     LOGFONT m_logFont;
@@ -31,10 +34,5 @@ FontObject& FontOrDefault(HFONT font);
 // The stock font with that index (OEM_FIXED_FONT ... DEFAULT_GUI_FONT), or
 // null for any other index. Stock fonts are permanent handles.
 HFONT GetStockFont(int index);
-
-// GetObject of a font: copies up to size bytes of its LOGFONT into buffer and
-// returns the number copied; a null buffer asks for the record's size.
-// Returns 0 for a handle that is not a font.
-int GetFontObject(HGDIOBJ font, int size, LPVOID buffer);
 
 }  // namespace plat

@@ -4,7 +4,7 @@
 #include "platform/gdi/text_device.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cstdint>
 #include <string_view>
 
 namespace {
@@ -12,17 +12,22 @@ namespace {
 using plat::FontOrDefault;
 using plat::TextDevice;
 
-std::string_view View(LPCSTR text, int length)
+std::string_view View(LPCSTR text, std::size_t length)
 {
-    if (!text) {
-        return {};
-    }
-    return length < 0 ? std::string_view(text) : std::string_view(text, std::size_t(length));
+    return text ? std::string_view(text, length) : std::string_view();
 }
 
-RECT Offset(RECT rect, POINT by)
+// The DC's coordinates in pixels of its target. The values are clamped so
+// that extreme arguments cannot overflow; such text lies off every surface.
+LONG Shift(LONG value, LONG by)
 {
-    return {rect.left + by.x, rect.top + by.y, rect.right + by.x, rect.bottom + by.y};
+    constexpr std::int64_t kLimit = 1 << 30;
+    return LONG(std::clamp<std::int64_t>(std::int64_t(value) + by, -kLimit, kLimit));
+}
+
+RECT Offset(const RECT& rect, POINT by)
+{
+    return {Shift(rect.left, by.x), Shift(rect.top, by.y), Shift(rect.right, by.x), Shift(rect.bottom, by.y)};
 }
 
 RECT Intersect(const RECT& a, const RECT& b)
@@ -34,6 +39,20 @@ RECT Intersect(const RECT& a, const RECT& b)
 plat::TextStyle StyleOf(const TextDevice& device, const LOGFONT& logFont)
 {
     return {device.textColor, logFont.lfUnderline != 0, logFont.lfStrikeOut != 0};
+}
+
+// Draws one line at (x, y) in target pixels, on its cell's background in
+// the OPAQUE mode; returns the pixels it changed.
+RECT DrawLine(const TextDevice& device, const plat::FontObject& font, const plat::TextLine& line, int x, int y)
+{
+    plat::FontFace& face = font.Face();
+    RECT touched{};
+    if (device.bkMode == OPAQUE) {
+        touched = plat::FillTextBackground(
+            device.target, RECT{x, y, x + line.width, y + face.Metrics().Height()}, device.bkColor);
+    }
+    return plat::UnionRect(touched, plat::DrawTextLine(device.target, face, line, x, y,
+                                                       StyleOf(device, font.LogFont())));
 }
 
 }  // namespace
@@ -77,7 +96,7 @@ BOOL GetTextExtentPoint32(HDC hdc, LPCSTR text, int length, SIZE* size)
         return FALSE;
     }
     plat::FontFace& face = FontOrDefault(device->font).Face();
-    size->cx = face.TextWidth(View(text, length));
+    size->cx = face.TextWidth(View(text, std::size_t(length)));
     size->cy = face.Metrics().Height();
     return TRUE;
 }
@@ -96,28 +115,27 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR te
     }
     const plat::FontObject& font = FontOrDefault(device->font);
     plat::FontFace& face = font.Face();
-    plat::TextLine line = plat::MakeLine(plat::DecodeText(View(text, int(length)), false));
+    plat::TextLine line = plat::MakeLine(plat::DecodeText(View(text, length), false));
     if (dx) {
         line.advances.assign(dx, dx + length);
     }
     for (std::size_t i = 0; i < line.chars.size(); ++i) {
-        line.width += i < line.advances.size() ? line.advances[i] : face.GetGlyph(line.chars[i].character).advance;
+        line.width += dx ? line.advances[i] : face.GetGlyph(line.chars[i].character).advance;
     }
 
-    plat::PixelTarget& target = device->target;
-    if (rect && (options & ETO_CLIPPED)) {
-        target.clip = Intersect(target.clip, Offset(*rect, device->origin));
+    RECT touched{};
+    if (rect) {
+        const RECT area = Offset(*rect, device->origin);
+        if (options & ETO_CLIPPED) {
+            device->target.clip = Intersect(device->target.clip, area);
+        }
+        if (options & ETO_OPAQUE) {
+            touched = plat::FillTextBackground(device->target, area, device->bkColor);
+        }
     }
-    if (rect && (options & ETO_OPAQUE)) {
-        plat::FillTextBackground(target, Offset(*rect, device->origin), device->bkColor);
-    }
-    const int px = x + device->origin.x;
-    const int py = y + device->origin.y;
-    if (device->bkMode == OPAQUE) {
-        plat::FillTextBackground(target, RECT{px, py, px + line.width, py + face.Metrics().Height()},
-                                 device->bkColor);
-    }
-    plat::DrawTextLine(target, face, line, px, py, StyleOf(*device, font.LogFont()));
+    touched = plat::UnionRect(touched, DrawLine(*device, font, line, Shift(x, device->origin.x),
+                                                Shift(y, device->origin.y)));
+    device->Damage(touched);
     return TRUE;
 }
 
@@ -127,9 +145,9 @@ int DrawText(HDC hdc, LPCSTR text, int length, RECT* rect, UINT format)
     if (!device || !rect || (length != 0 && !text)) {
         return 0;
     }
+    const std::string_view view = length < 0 ? std::string_view(text) : View(text, std::size_t(length));
     const plat::FontObject& font = FontOrDefault(device->font);
-    plat::FontFace& face = font.Face();
-    const plat::TextBlock block = plat::LayOutText(face, View(text, length), format, *rect);
+    const plat::TextBlock block = plat::LayOutText(font.Face(), view, format, *rect);
 
     if (format & DT_CALCRECT) {
         rect->right = rect->left + block.width;
@@ -137,19 +155,15 @@ int DrawText(HDC hdc, LPCSTR text, int length, RECT* rect, UINT format)
         return block.Height();
     }
 
-    plat::PixelTarget& target = device->target;
     if (!(format & DT_NOCLIP)) {
-        target.clip = Intersect(target.clip, Offset(*rect, device->origin));
+        device->target.clip = Intersect(device->target.clip, Offset(*rect, device->origin));
     }
-    const plat::TextStyle style = StyleOf(*device, font.LogFont());
+    RECT touched{};
     for (const plat::TextLine& line : block.lines) {
-        const int x = line.x + device->origin.x;
-        const int y = line.y + device->origin.y;
-        if (device->bkMode == OPAQUE) {
-            plat::FillTextBackground(target, RECT{x, y, x + line.width, y + block.lineHeight}, device->bkColor);
-        }
-        plat::DrawTextLine(target, face, line, x, y, style);
+        touched = plat::UnionRect(touched, DrawLine(*device, font, line, Shift(line.x, device->origin.x),
+                                                    Shift(line.y, device->origin.y)));
     }
+    device->Damage(touched);
     const bool fromTop = (format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM));
     return fromTop ? block.top + block.Height() - rect->top : block.Height();
 }

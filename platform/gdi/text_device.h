@@ -10,13 +10,19 @@
 
 namespace plat {
 
+class Surface;
+
 struct TextDevice {
-    PixelTarget target;  // clip in pixels of the target
+    PixelTarget target;  // the DC's clip, in pixels of the target
+    Surface* surface = nullptr;
     POINT origin{};      // added to the DC's coordinates to give target pixels
     COLORREF textColor = 0;
     COLORREF bkColor = 0xFFFFFF;
     int bkMode = OPAQUE;
-    HFONT font = nullptr;
+    HFONT font = nullptr;  // may be null: the system font then
+
+    // Tells the surface which pixels changed, so that they get shown.
+    void Damage(const RECT& area) const;
 };
 
 // Null for a handle that is not a device context.

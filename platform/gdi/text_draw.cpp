@@ -1,15 +1,20 @@
 #include "platform/gdi/text_draw.h"
 
+#include "platform/gdi/color.h"
+
 #include <algorithm>
 
 namespace plat {
 
 namespace {
 
+bool IsEmpty(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
+
 RECT Intersect(const RECT& a, const RECT& b)
 {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-            std::min(a.bottom, b.bottom)};
+    const RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                 std::min(a.bottom, b.bottom)};
+    return IsEmpty(r) ? RECT{} : r;
 }
 
 RECT VisibleClip(const PixelTarget& target)
@@ -17,10 +22,9 @@ RECT VisibleClip(const PixelTarget& target)
     return Intersect(target.clip, RECT{0, 0, target.width, target.height});
 }
 
-std::uint32_t ToPixel(COLORREF color)
+std::uint32_t Encode(const PixelTarget& target, COLORREF color)
 {
-    return (std::uint32_t(GetRValue(color)) << 16) | (std::uint32_t(GetGValue(color)) << 8) |
-           GetBValue(color);
+    return target.monochrome ? ToMonoPixel(ToPixel(color)) : ToPixel(color);
 }
 
 std::uint32_t Blend(std::uint32_t under, std::uint32_t over, unsigned coverage)
@@ -34,67 +38,84 @@ std::uint32_t Blend(std::uint32_t under, std::uint32_t over, unsigned coverage)
     return result;
 }
 
-void Fill(const PixelTarget& target, const RECT& area, std::uint32_t pixel)
+RECT Fill(const PixelTarget& target, const RECT& area, std::uint32_t pixel)
 {
     const RECT r = Intersect(area, VisibleClip(target));
     for (LONG y = r.top; y < r.bottom; ++y) {
         std::uint32_t* row = target.pixels + std::ptrdiff_t(y) * target.stride;
-        std::fill(row + r.left, row + std::max(r.left, r.right), pixel);
+        std::fill(row + r.left, row + r.right, pixel);
     }
+    return r;
 }
 
-void DrawGlyph(const PixelTarget& target, const RECT& clip, const Glyph& glyph, int x, int y,
+RECT DrawGlyph(const PixelTarget& target, const RECT& clip, const Glyph& glyph, int x, int y,
                std::uint32_t pixel)
 {
-    const RECT box{x, y, x + glyph.width, y + glyph.rows};
-    const RECT r = Intersect(box, clip);
+    const RECT r = Intersect(RECT{x, y, x + glyph.width, y + glyph.rows}, clip);
     for (LONG py = r.top; py < r.bottom; ++py) {
         std::uint32_t* row = target.pixels + std::ptrdiff_t(py) * target.stride;
         const std::uint8_t* mask = &glyph.coverage[std::size_t(py - y) * std::size_t(glyph.width)];
         for (LONG px = r.left; px < r.right; ++px) {
             const unsigned coverage = mask[px - x];
-            if (coverage == 255) {
+            if (coverage == 255 || (target.monochrome && coverage >= 128)) {
                 row[px] = pixel;
-            } else if (coverage != 0) {
+            } else if (coverage != 0 && !target.monochrome) {
                 row[px] = Blend(row[px], pixel, coverage);
             }
         }
     }
+    return r;
 }
 
 }  // namespace
 
-void FillTextBackground(const PixelTarget& target, const RECT& area, COLORREF color)
+RECT UnionRect(const RECT& a, const RECT& b)
 {
-    Fill(target, area, ToPixel(color));
+    if (IsEmpty(a)) {
+        return IsEmpty(b) ? RECT{} : b;
+    }
+    if (IsEmpty(b)) {
+        return a;
+    }
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
 }
 
-void DrawTextLine(const PixelTarget& target, FontFace& face, const TextLine& line, int x, int top,
+RECT FillTextBackground(const PixelTarget& target, const RECT& area, COLORREF color)
+{
+    return Fill(target, area, Encode(target, color));
+}
+
+RECT DrawTextLine(const PixelTarget& target, FontFace& face, const TextLine& line, int x, int top,
                   const TextStyle& style)
 {
     const FaceMetrics& metrics = face.Metrics();
-    const std::uint32_t pixel = ToPixel(style.color);
+    const std::uint32_t pixel = Encode(target, style.color);
     const RECT clip = VisibleClip(target);
     const int baseline = top + metrics.ascent;
     const int underlineTop = baseline + metrics.underlineOffset;
+    const auto rule = [&](int left, int right, int rowTop) {
+        return Fill(target, RECT{left, rowTop, right, rowTop + metrics.lineThickness}, pixel);
+    };
+    RECT touched{};
     int pen = x;
     for (std::size_t i = 0; i < line.chars.size(); ++i) {
         const LaidChar& laid = line.chars[i];
         const Glyph& glyph = face.GetGlyph(laid.character);
         const int advance = i < line.advances.size() ? line.advances[i] : glyph.advance;
-        DrawGlyph(target, clip, glyph, pen + glyph.left, baseline - glyph.top, pixel);
+        touched = UnionRect(touched, DrawGlyph(target, clip, glyph, pen + glyph.left, baseline - glyph.top, pixel));
         if (laid.underlined) {
-            Fill(target, RECT{pen, underlineTop, pen + advance, underlineTop + metrics.lineThickness}, pixel);
+            touched = UnionRect(touched, rule(pen, pen + advance, underlineTop));
         }
         pen += advance;
     }
     if (style.underline) {
-        Fill(target, RECT{x, underlineTop, pen, underlineTop + metrics.lineThickness}, pixel);
+        touched = UnionRect(touched, rule(x, pen, underlineTop));
     }
     if (style.strikeOut) {
-        const int strikeTop = baseline - metrics.strikeOffset;
-        Fill(target, RECT{x, strikeTop, pen, strikeTop + metrics.lineThickness}, pixel);
+        touched = UnionRect(touched, rule(x, pen, baseline - metrics.strikeOffset));
     }
+    return touched;
 }
 
 }  // namespace plat

@@ -1,6 +1,6 @@
-// Putting text on 32-bit XRGB pixels: glyph coverage blended in the text
-// colour, underlines, and the background fill of the OPAQUE mode, all kept
-// inside a clip rectangle.
+// Putting text on 32-bit 0x00RRGGBB pixels: glyph coverage blended in the
+// text colour, underlines, and the background fill of the OPAQUE mode, all
+// kept inside a clip rectangle.
 #pragma once
 
 #include "platform/base/types.h"
@@ -11,11 +11,12 @@
 namespace plat {
 
 struct PixelTarget {
-    std::uint32_t* pixels = nullptr;  // 0x00RRGGBB
+    std::uint32_t* pixels = nullptr;
     int width = 0;
     int height = 0;
-    int stride = 0;  // pixels from one row to the next
-    RECT clip{};     // nothing outside it changes; need not lie within the pixels
+    int stride = 0;           // pixels from one row to the next
+    RECT clip{};              // nothing outside it changes; need not lie within the pixels
+    bool monochrome = false;  // only black and white pixels: no blending, half coverage decides
 };
 
 struct TextStyle {
@@ -24,10 +25,13 @@ struct TextStyle {
     bool strikeOut = false;
 };
 
-void FillTextBackground(const PixelTarget& target, const RECT& area, COLORREF color);
-
+// Both return the pixels they may have changed (empty when none).
+RECT FillTextBackground(const PixelTarget& target, const RECT& area, COLORREF color);
 // Draws one line whose cell has its top left at (x, top).
-void DrawTextLine(const PixelTarget& target, FontFace& face, const TextLine& line, int x, int top,
+RECT DrawTextLine(const PixelTarget& target, FontFace& face, const TextLine& line, int x, int top,
                   const TextStyle& style);
+
+// The smallest rectangle holding both; an empty one adds nothing.
+RECT UnionRect(const RECT& a, const RECT& b);
 
 }  // namespace plat

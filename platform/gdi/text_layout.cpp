@@ -4,10 +4,19 @@
 #include "platform/gdi/text.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace plat {
 
 namespace {
+
+// Positions are worked out in 64 bits and kept within a range that no
+// surface reaches, so extreme rectangles cannot overflow.
+int Place(std::int64_t value)
+{
+    constexpr std::int64_t kLimit = 1 << 30;
+    return int(std::clamp(value, -kLimit, kLimit));
+}
 
 bool IsBreak(char32_t c) { return c == U'\n' || c == U'\r'; }
 
@@ -108,7 +117,7 @@ TextBlock LayOutText(FontFace& face, std::string_view text, UINT format, const R
     } else {
         for (const auto& line : SplitLines(chars)) {
             if (format & DT_WORDBREAK) {
-                Wrap(face, line, rect.right - rect.left, block.lines);
+                Wrap(face, line, Place(std::int64_t(rect.right) - rect.left), block.lines);
             } else {
                 block.lines.push_back(MakeLine(line));
             }
@@ -117,18 +126,18 @@ TextBlock LayOutText(FontFace& face, std::string_view text, UINT format, const R
 
     block.top = rect.top;
     if (single && (format & DT_VCENTER)) {
-        block.top = (rect.top + rect.bottom - block.lineHeight) / 2;
+        block.top = Place((std::int64_t(rect.top) + rect.bottom - block.lineHeight) / 2);
     } else if (single && (format & DT_BOTTOM)) {
-        block.top = rect.bottom - block.lineHeight;
+        block.top = Place(std::int64_t(rect.bottom) - block.lineHeight);
     }
     int y = block.top;
     for (TextLine& line : block.lines) {
         line.width = Width(face, line.chars, 0, line.chars.size());
         block.width = std::max(block.width, line.width);
         if (format & DT_CENTER) {
-            line.x = (rect.left + rect.right - line.width) / 2;
+            line.x = Place((std::int64_t(rect.left) + rect.right - line.width) / 2);
         } else if (format & DT_RIGHT) {
-            line.x = rect.right - line.width;
+            line.x = Place(std::int64_t(rect.right) - line.width);
         } else {
             line.x = rect.left;
         }
