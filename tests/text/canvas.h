@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/gdi/text_draw.h"
+#include "tests/text/ink.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,20 +23,9 @@ public:
     std::uint32_t At(int x, int y) const { return m_pixels[std::size_t(y * m_target.width + x)]; }
     bool Inked(int x, int y) const { return At(x, y) != m_background; }
 
-    // The smallest rectangle holding every changed pixel of the area
-    // (empty when nothing changed there).
-    RECT InkBounds(RECT area) const
+    RECT InkBounds(const RECT& area) const
     {
-        RECT bounds{area.right, area.bottom, area.left, area.top};
-        for (int y = area.top; y < area.bottom; ++y) {
-            for (int x = area.left; x < area.right; ++x) {
-                if (Inked(x, y)) {
-                    bounds = {std::min<LONG>(bounds.left, x), std::min<LONG>(bounds.top, y),
-                              std::max<LONG>(bounds.right, x + 1), std::max<LONG>(bounds.bottom, y + 1)};
-                }
-            }
-        }
-        return bounds.left < bounds.right ? bounds : RECT{0, 0, 0, 0};
+        return InkBoundsOf(area, [this](int x, int y) { return Inked(x, y); });
     }
     RECT InkBounds() const { return InkBounds(RECT{0, 0, m_target.width, m_target.height}); }
 
@@ -56,8 +45,13 @@ public:
         return bands;
     }
 
-    // A binary PPM, for looking at a rendering.
-    void WritePpm(const std::string& path) const;
+    void WritePpm(const std::string& path) const
+    {
+        WritePpmOf(path, m_target.width, m_target.height, [this](int x, int y) {
+            const std::uint32_t p = At(x, y);
+            return RGB(BYTE(p >> 16), BYTE(p >> 8), BYTE(p));
+        });
+    }
 
 private:
     std::vector<std::uint32_t> m_pixels;

@@ -120,29 +120,4 @@ TEST(TextRender, UnknownFaceStillDraws)
     EXPECT_GT(canvas.InkBounds().right, 0);
 }
 
-// Not a check: a picture of the program's texts to look at.
-TEST(TextRender, WritesASample)
-{
-    Canvas canvas(360, 150, 0xCBBDA7 >> 0);
-    const struct {
-        LOGFONT font;
-        const char* text;
-        COLORREF color;
-    } samples[] = {
-        {DialogFont(), "Temp\xE9rature du gaz   Pression du gaz   &Terminer", RGB(0, 0, 0)},
-        {DialogFont(), "Nombre de chocs en 5 s\nsur la surface 'S'", RGB(0, 0, 0)},
-        {DialogFont(FW_BOLD), "Le gaz dans un r\xE9" "cipient ferm\xE9", RGB(0, 0, 0)},
-        {LogFont("Arial", -12), "entre 20 et 200", RGB(255, 0, 0)},
-        {LogFont("ARIAL", -12), "Retour  \x80 \x92 \x9C \x85", RGB(0, 0, 128)},
-        {LogFont("Times New Roman", -18), "Vitesse des particules", RGB(0, 0, 0)},
-    };
-    int y = 2;
-    for (const auto& sample : samples) {
-        plat::FontFace& face = *plat::AcquireFace(sample.font);
-        Draw(canvas, face, sample.text, 0, RECT{4, y, 356, 150}, sample.color);
-        y += int(plat::LayOutText(face, sample.text, 0, RECT{}).lines.size()) * face.Metrics().Height() + 4;
-    }
-    canvas.WritePpm("/tmp/tourbelin_text_sample.ppm");
-}
-
 }  // namespace
