@@ -17,12 +17,18 @@ std::string_view View(LPCSTR text, std::size_t length)
     return text ? std::string_view(text, length) : std::string_view();
 }
 
-// The DC's coordinates in pixels of its target. The values are clamped so
-// that extreme arguments cannot overflow; such text lies off every surface.
-LONG Shift(LONG value, LONG by)
+// Sums of coordinates are worked out in 64 bits and clamped, so that extreme
+// arguments cannot overflow; text out there lies off every surface anyway.
+LONG Clamped(std::int64_t value)
 {
     constexpr std::int64_t kLimit = 1 << 30;
-    return LONG(std::clamp<std::int64_t>(std::int64_t(value) + by, -kLimit, kLimit));
+    return LONG(std::clamp(value, -kLimit, kLimit));
+}
+
+// The DC's coordinates in pixels of its target.
+LONG Shift(LONG value, LONG by)
+{
+    return Clamped(std::int64_t(value) + by);
 }
 
 RECT Offset(const RECT& rect, POINT by)
@@ -150,8 +156,8 @@ int DrawText(HDC hdc, LPCSTR text, int length, RECT* rect, UINT format)
     const plat::TextBlock block = plat::LayOutText(font.Face(), view, format, *rect);
 
     if (format & DT_CALCRECT) {
-        rect->right = rect->left + block.width;
-        rect->bottom = rect->top + block.Height();
+        rect->right = Clamped(std::int64_t(rect->left) + block.width);
+        rect->bottom = Clamped(std::int64_t(rect->top) + block.Height());
         return block.Height();
     }
 
@@ -165,5 +171,5 @@ int DrawText(HDC hdc, LPCSTR text, int length, RECT* rect, UINT format)
     }
     device->Damage(touched);
     const bool fromTop = (format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM));
-    return fromTop ? block.top + block.Height() - rect->top : block.Height();
+    return fromTop ? Clamped(std::int64_t(block.top) + block.Height() - rect->top) : block.Height();
 }

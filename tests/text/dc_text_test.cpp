@@ -288,8 +288,16 @@ TEST(DrawText, BadArgumentsDrawNothing)
     EXPECT_FALSE(TextOut(dc.Get(), 0, 0, "x", -1));
     TEXTMETRIC tm{};
     EXPECT_FALSE(GetTextMetrics(nullptr, &tm));
-    RECT far{-2147483647, -2147483647, 2147483647, 2147483647};
-    DrawText(dc.Get(), "Retour", -1, &far, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+    // Extreme coordinates neither overflow nor draw.
+    for (const UINT format : {DT_CENTER | DT_VCENTER, DT_RIGHT | DT_BOTTOM, DT_CALCRECT, DT_WORDBREAK}) {
+        RECT far{-2147483647 - 1, -2147483647 - 1, -2147483600, -2147483600};
+        DrawText(dc.Get(), "Retour", -1, &far, DT_SINGLELINE | format);
+        RECT edge{2147483600, 2147483600, 2147483647, 2147483647};
+        DrawText(dc.Get(), "Retour\nRetour", -1, &edge, format);
+    }
+    ExtTextOut(dc.Get(), 2147483647, -2147483647 - 1, 0, nullptr, "Retour", 6, nullptr);
+    TextOut(dc.Get(), -2147483647 - 1, 2147483647, "Retour", 6);
+    EXPECT_EQ(dc.InkBounds().right, 0);
     EXPECT_EQ(CreateFontIndirect(nullptr), nullptr);
 }
 

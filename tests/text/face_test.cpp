@@ -13,19 +13,25 @@ TEST(FaceMatch, ProgramFacesMapToTheirMetricTwins)
 {
     struct Case {
         const char* name;
+        bool bold;
+        bool italic;
         const char* file;
     };
     const Case cases[] = {
-        {"MS Sans Serif", "LiberationSans-Regular"},
-        {"Arial", "LiberationSans-Regular"},
-        {"ARIAL", "LiberationSans-Regular"},
-        {"Times New Roman", "LiberationSerif-Regular"},
-        {"Courier New", "LiberationMono-Regular"},
+        {"MS Sans Serif", false, false, "LiberationSans-Regular"},
+        {"Arial", false, false, "LiberationSans-Regular"},
+        {"ARIAL", true, false, "LiberationSans-Bold"},
+        {"Arial", false, true, "LiberationSans-Italic"},
+        {"Times New Roman", false, false, "LiberationSerif-Regular"},
+        {"Times New Roman", true, true, "LiberationSerif-BoldItalic"},
+        {"Courier New", false, false, "LiberationMono-Regular"},
     };
     for (const Case& c : cases) {
-        EXPECT_NE(plat::MatchFace(c.name, false, false).path.find(c.file), std::string::npos) << c.name;
+        const plat::FaceFile file = plat::MatchFace(c.name, c.bold, c.italic);
+        EXPECT_NE(file.path.find(c.file), std::string::npos) << c.name << " gave " << file.path;
+        EXPECT_EQ(file.bold, c.bold) << c.name;
+        EXPECT_EQ(file.italic, c.italic) << c.name;
     }
-    EXPECT_NE(plat::MatchFace("Arial", true, false).path.find("LiberationSans-Bold"), std::string::npos);
 }
 
 TEST(FaceMatch, UnknownFaceFallsBackToAnInstalledSans)
