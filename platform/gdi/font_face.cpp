@@ -13,8 +13,8 @@ namespace {
 
 // The cell height of a font made with height 0, as the system font's.
 constexpr int kDefaultCellHeight = 16;
-// Keeps a wild height from making glyph masks of gigabytes.
-constexpr int kMaxHeight = 1024;
+// Keeps a wild height from making glyph masks of many megabytes each.
+constexpr int kMaxHeight = 400;
 
 // Also takes the magnitude of the most negative height without overflow.
 int Clamp(long long value) { return int(std::clamp(value, 1LL, static_cast<long long>(kMaxHeight))); }

@@ -36,12 +36,6 @@ RECT Offset(const RECT& rect, POINT by)
     return {Shift(rect.left, by.x), Shift(rect.top, by.y), Shift(rect.right, by.x), Shift(rect.bottom, by.y)};
 }
 
-RECT Intersect(const RECT& a, const RECT& b)
-{
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-            std::min(a.bottom, b.bottom)};
-}
-
 plat::TextStyle StyleOf(const TextDevice& device, const LOGFONT& logFont)
 {
     return {device.textColor, logFont.lfUnderline != 0, logFont.lfStrikeOut != 0};
@@ -57,7 +51,7 @@ RECT DrawLine(const TextDevice& device, const plat::FontObject& font, const plat
         touched = plat::FillTextBackground(
             device.target, RECT{x, y, x + line.width, y + face.Metrics().Height()}, device.bkColor);
     }
-    return plat::UnionRect(touched, plat::DrawTextLine(device.target, face, line, x, y,
+    return plat::BoundingRect(touched, plat::DrawTextLine(device.target, face, line, x, y,
                                                        StyleOf(device, font.LogFont())));
 }
 
@@ -133,13 +127,13 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR te
     if (rect) {
         const RECT area = Offset(*rect, device->origin);
         if (options & ETO_CLIPPED) {
-            device->target.clip = Intersect(device->target.clip, area);
+            device->target.clip = plat::OverlapRect(device->target.clip, area);
         }
         if (options & ETO_OPAQUE) {
             touched = plat::FillTextBackground(device->target, area, device->bkColor);
         }
     }
-    touched = plat::UnionRect(touched, DrawLine(*device, font, line, Shift(x, device->origin.x),
+    touched = plat::BoundingRect(touched, DrawLine(*device, font, line, Shift(x, device->origin.x),
                                                 Shift(y, device->origin.y)));
     device->Damage(touched);
     return TRUE;
@@ -162,11 +156,11 @@ int DrawText(HDC hdc, LPCSTR text, int length, RECT* rect, UINT format)
     }
 
     if (!(format & DT_NOCLIP)) {
-        device->target.clip = Intersect(device->target.clip, Offset(*rect, device->origin));
+        device->target.clip = plat::OverlapRect(device->target.clip, Offset(*rect, device->origin));
     }
     RECT touched{};
     for (const plat::TextLine& line : block.lines) {
-        touched = plat::UnionRect(touched, DrawLine(*device, font, line, Shift(line.x, device->origin.x),
+        touched = plat::BoundingRect(touched, DrawLine(*device, font, line, Shift(line.x, device->origin.x),
                                                     Shift(line.y, device->origin.y)));
     }
     device->Damage(touched);

@@ -10,16 +10,9 @@ namespace {
 
 bool IsEmpty(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
 
-RECT Intersect(const RECT& a, const RECT& b)
-{
-    const RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-                 std::min(a.bottom, b.bottom)};
-    return IsEmpty(r) ? RECT{} : r;
-}
-
 RECT VisibleClip(const PixelTarget& target)
 {
-    return Intersect(target.clip, RECT{0, 0, target.width, target.height});
+    return OverlapRect(target.clip, RECT{0, 0, target.width, target.height});
 }
 
 std::uint32_t Encode(const PixelTarget& target, COLORREF color)
@@ -40,7 +33,7 @@ std::uint32_t Blend(std::uint32_t under, std::uint32_t over, unsigned coverage)
 
 RECT Fill(const PixelTarget& target, const RECT& area, std::uint32_t pixel)
 {
-    const RECT r = Intersect(area, VisibleClip(target));
+    const RECT r = OverlapRect(area, VisibleClip(target));
     for (LONG y = r.top; y < r.bottom; ++y) {
         std::uint32_t* row = target.pixels + std::ptrdiff_t(y) * target.stride;
         std::fill(row + r.left, row + r.right, pixel);
@@ -51,7 +44,7 @@ RECT Fill(const PixelTarget& target, const RECT& area, std::uint32_t pixel)
 RECT DrawGlyph(const PixelTarget& target, const RECT& clip, const Glyph& glyph, int x, int y,
                std::uint32_t pixel)
 {
-    const RECT r = Intersect(RECT{x, y, x + glyph.width, y + glyph.rows}, clip);
+    const RECT r = OverlapRect(RECT{x, y, x + glyph.width, y + glyph.rows}, clip);
     for (LONG py = r.top; py < r.bottom; ++py) {
         std::uint32_t* row = target.pixels + std::ptrdiff_t(py) * target.stride;
         const std::uint8_t* mask = &glyph.coverage[std::size_t(py - y) * std::size_t(glyph.width)];
@@ -69,7 +62,7 @@ RECT DrawGlyph(const PixelTarget& target, const RECT& clip, const Glyph& glyph, 
 
 }  // namespace
 
-RECT UnionRect(const RECT& a, const RECT& b)
+RECT BoundingRect(const RECT& a, const RECT& b)
 {
     if (IsEmpty(a)) {
         return IsEmpty(b) ? RECT{} : b;
@@ -79,6 +72,13 @@ RECT UnionRect(const RECT& a, const RECT& b)
     }
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
             std::max(a.bottom, b.bottom)};
+}
+
+RECT OverlapRect(const RECT& a, const RECT& b)
+{
+    const RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                 std::min(a.bottom, b.bottom)};
+    return IsEmpty(r) ? RECT{} : r;
 }
 
 RECT FillTextBackground(const PixelTarget& target, const RECT& area, COLORREF color)
@@ -103,17 +103,17 @@ RECT DrawTextLine(const PixelTarget& target, FontFace& face, const TextLine& lin
         const LaidChar& laid = line.chars[i];
         const Glyph& glyph = face.GetGlyph(laid.character);
         const int advance = i < line.advances.size() ? line.advances[i] : glyph.advance;
-        touched = UnionRect(touched, DrawGlyph(target, clip, glyph, pen + glyph.left, baseline - glyph.top, pixel));
+        touched = BoundingRect(touched, DrawGlyph(target, clip, glyph, pen + glyph.left, baseline - glyph.top, pixel));
         if (laid.underlined) {
-            touched = UnionRect(touched, rule(pen, pen + advance, underlineTop));
+            touched = BoundingRect(touched, rule(pen, pen + advance, underlineTop));
         }
         pen += advance;
     }
     if (style.underline) {
-        touched = UnionRect(touched, rule(x, pen, underlineTop));
+        touched = BoundingRect(touched, rule(x, pen, underlineTop));
     }
     if (style.strikeOut) {
-        touched = UnionRect(touched, rule(x, pen, baseline - metrics.strikeOffset));
+        touched = BoundingRect(touched, rule(x, pen, baseline - metrics.strikeOffset));
     }
     return touched;
 }

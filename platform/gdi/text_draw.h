@@ -32,6 +32,8 @@ RECT DrawTextLine(const PixelTarget& target, FontFace& face, const TextLine& lin
                   const TextStyle& style);
 
 // The smallest rectangle holding both; an empty one adds nothing.
-RECT UnionRect(const RECT& a, const RECT& b);
+RECT BoundingRect(const RECT& a, const RECT& b);
+// The part both share; an empty rectangle when they do not meet.
+RECT OverlapRect(const RECT& a, const RECT& b);
 
 }  // namespace plat

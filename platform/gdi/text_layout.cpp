@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <numeric>
 
 namespace plat {
 
@@ -78,6 +79,19 @@ void Wrap(FontFace& face, const std::vector<LaidChar>& chars, int maxWidth, std:
     }
 }
 
+// Tab stops every eight average characters from the line's start.
+void ExpandTabs(FontFace& face, TextLine& line)
+{
+    const int stop = std::max(1, 8 * face.Metrics().aveCharWidth);
+    int pen = 0;
+    line.advances.clear();
+    for (const LaidChar& laid : line.chars) {
+        const int advance = laid.character == U'\t' ? stop - pen % stop : face.GetGlyph(laid.character).advance;
+        line.advances.push_back(advance);
+        pen += advance;
+    }
+}
+
 }  // namespace
 
 std::vector<LaidChar> DecodeText(std::string_view text, bool prefixes)
@@ -132,7 +146,12 @@ TextBlock LayOutText(FontFace& face, std::string_view text, UINT format, const R
     }
     int y = block.top;
     for (TextLine& line : block.lines) {
-        line.width = Width(face, line.chars, 0, line.chars.size());
+        if (format & DT_EXPANDTABS) {
+            ExpandTabs(face, line);
+            line.width = std::accumulate(line.advances.begin(), line.advances.end(), 0);
+        } else {
+            line.width = Width(face, line.chars, 0, line.chars.size());
+        }
         block.width = std::max(block.width, line.width);
         if (format & DT_CENTER) {
             line.x = Place((std::int64_t(rect.left) + rect.right - line.width) / 2);

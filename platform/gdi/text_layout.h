@@ -47,7 +47,8 @@ std::vector<LaidChar> DecodeText(std::string_view text, bool prefixes);
 // Lays the text out in rect as DrawText does with the given format: lines
 // split at "\r\n", '\n' and '\r' unless DT_SINGLELINE, wrapped at spaces to
 // the rectangle's width with DT_WORDBREAK, aligned by DT_CENTER / DT_RIGHT
-// and, for a single line, DT_VCENTER / DT_BOTTOM. Empty text has no lines.
+// and, for a single line, DT_VCENTER / DT_BOTTOM; DT_EXPANDTABS sets tab
+// stops every eight average characters. Empty text has no lines.
 TextBlock LayOutText(FontFace& face, std::string_view text, UINT format, const RECT& rect);
 
 }  // namespace plat

@@ -88,7 +88,7 @@ TEST(FaceMetrics, WildHeightsStayBounded)
     for (const LONG height : {LONG(-2147483647 - 1), LONG(2147483647), LONG(-100000)}) {
         const plat::FaceMetrics& m = plat::AcquireFace(LogFont("Arial", height))->Metrics();
         EXPECT_GT(m.Height(), 0) << height;
-        EXPECT_LE(m.Height(), 1400) << height;
+        EXPECT_LE(m.Height(), 500) << height;
     }
 }
 

@@ -112,6 +112,25 @@ TEST_F(LayoutWithDialogFont, CentresEachLineOnItsOwn)
     EXPECT_EQ(block.width, block.lines[1].width);
 }
 
+TEST_F(LayoutWithDialogFont, TabsExpandToStopsOnlyWhenAsked)
+{
+    const int stop = 8 * face.Metrics().aveCharWidth;
+    struct Case {
+        const char* text;
+        UINT format;
+        int width;
+    };
+    const Case cases[] = {
+        {"\tx", DT_EXPANDTABS, stop + face.TextWidth("x")},
+        {"ab\tx", DT_EXPANDTABS, stop + face.TextWidth("x")},
+        {"\t\t", DT_EXPANDTABS, 2 * stop},
+        {"ab\tx", 0, face.TextWidth("abx")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(plat::LayOutText(face, c.text, c.format, RECT{}).width, c.width) << c.text;
+    }
+}
+
 TEST_F(LayoutWithDialogFont, WordBreakWrapsAtSpaces)
 {
     const char* const text = "une description du titre de la collection";
