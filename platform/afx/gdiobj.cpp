@@ -1,0 +1,116 @@
+#include "platform/afx/gdiobj.h"
+
+#include <memory>
+
+#include "platform/afx/dc.h"
+#include "platform/afx/tempmap.h"
+#include "platform/base/handles.h"
+
+namespace {
+
+afx::CTempMap<CGdiObject>& TempObjects()
+{
+    static afx::CTempMap<CGdiObject> map;
+    return map;
+}
+
+// A wrapper of the class that matches the handle, so that the typed
+// FromHandle functions hand out objects of their own class.
+std::unique_ptr<CGdiObject> NewWrapper(plat::HandleKind kind)
+{
+    switch (kind) {
+    case plat::HandleKind::Bitmap:
+        return std::make_unique<CBitmap>();
+    case plat::HandleKind::Brush:
+        return std::make_unique<CBrush>();
+    case plat::HandleKind::Pen:
+        return std::make_unique<CPen>();
+    default:
+        return std::make_unique<CGdiObject>();
+    }
+}
+
+template <class T>
+T* TypedFromHandle(HGDIOBJ hObject)
+{
+    return dynamic_cast<T*>(CGdiObject::FromHandle(hObject));
+}
+
+}  // namespace
+
+CGdiObject::~CGdiObject()
+{
+    if (m_hObject)
+        ::DeleteObject(m_hObject);
+}
+
+CGdiObject* CGdiObject::FromHandle(HGDIOBJ hObject)
+{
+    const plat::HandleObject* object = plat::LookupHandle(hObject);
+    if (!object || object->Kind() == plat::HandleKind::DC || object->Kind() == plat::HandleKind::Window)
+        return nullptr;
+    if (CGdiObject* wrapper = TempObjects().Lookup(hObject))
+        return wrapper;
+    std::unique_ptr<CGdiObject> wrapper = NewWrapper(object->Kind());
+    wrapper->m_hObject = hObject;
+    return TempObjects().Add(hObject, std::move(wrapper));
+}
+
+BOOL CGdiObject::Attach(HGDIOBJ hObject)
+{
+    if (!hObject || m_hObject)
+        return FALSE;
+    m_hObject = hObject;
+    return TRUE;
+}
+
+HGDIOBJ CGdiObject::Detach()
+{
+    HGDIOBJ hObject = m_hObject;
+    m_hObject = nullptr;
+    return hObject;
+}
+
+// A handle that is still selected somewhere stays held, rather than being
+// let go and lost.
+BOOL CGdiObject::DeleteObject()
+{
+    if (!m_hObject || !::DeleteObject(m_hObject))
+        return FALSE;
+    m_hObject = nullptr;
+    return TRUE;
+}
+
+BOOL CGdiObject::AttachNew(HGDIOBJ hCreated)
+{
+    if (Attach(hCreated))
+        return TRUE;
+    if (hCreated)
+        ::DeleteObject(hCreated);
+    return FALSE;
+}
+
+CBitmap* CBitmap::FromHandle(HBITMAP hBitmap)
+{
+    return TypedFromHandle<CBitmap>(hBitmap);
+}
+
+BOOL CBitmap::CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitcount, LPCVOID lpBits)
+{
+    return AttachNew(::CreateBitmap(nWidth, nHeight, nPlanes, nBitcount, lpBits));
+}
+
+BOOL CBitmap::CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight)
+{
+    return pDC ? AttachNew(::CreateCompatibleBitmap(pDC->GetSafeHdc(), nWidth, nHeight)) : FALSE;
+}
+
+CBrush* CBrush::FromHandle(HBRUSH hBrush)
+{
+    return TypedFromHandle<CBrush>(hBrush);
+}
+
+CPen* CPen::FromHandle(HPEN hPen)
+{
+    return TypedFromHandle<CPen>(hPen);
+}
