@@ -142,7 +142,10 @@ TEST_F(LayoutWithDialogFont, WordBreakWrapsAtSpaces)
         EXPECT_LE(line.width, maxWidth);
         EXPECT_NE(line.chars.front().character, U' ');
         EXPECT_NE(line.chars.back().character, U' ');
-        joined += (joined.empty() ? "" : " ") + Shown(line.chars);
+        if (!joined.empty()) {
+            joined += ' ';
+        }
+        joined += Shown(line.chars);
     }
     EXPECT_EQ(joined, text);
 
