@@ -1,5 +1,7 @@
 #include "platform/gdi/font_match.h"
 
+#include "platform/gdi/cp1252.h"
+
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
@@ -8,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 namespace plat {
 
@@ -58,9 +61,10 @@ FcConfig* Config()
 
 struct Match {
     FaceFile file;
-    std::string family;
+    std::vector<std::string> families;  // every family name the face carries, lower case
 };
 
+// family: UTF-8.
 Match FindBest(const std::string& family, bool bold, bool italic)
 {
     Match match;
@@ -90,9 +94,9 @@ Match FindBest(const std::string& family, bool bold, bool italic)
     FcPatternGetInteger(found.get(), FC_SLANT, 0, &slant);
     match.file.bold = weight >= FC_WEIGHT_DEMIBOLD;
     match.file.italic = slant != FC_SLANT_ROMAN;
-    FcChar8* foundFamily = nullptr;
-    if (FcPatternGetString(found.get(), FC_FAMILY, 0, &foundFamily) == FcResultMatch) {
-        match.family = reinterpret_cast<const char*>(foundFamily);
+    FcChar8* name = nullptr;
+    for (int i = 0; FcPatternGetString(found.get(), FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+        match.families.push_back(Lowercase(reinterpret_cast<const char*>(name)));
     }
     return match;
 }
@@ -110,8 +114,10 @@ FaceFile Resolve(const std::string& lowerName, bool bold, bool italic)
     } else {
         // fontconfig answers any name with its default face, whatever that
         // is; only a face of the very family asked for counts.
-        Match match = FindBest(lowerName, bold, italic);
-        if (!match.file.path.empty() && Lowercase(match.family) == lowerName) {
+        const std::string name = Cp1252ToUtf8(lowerName);
+        Match match = FindBest(name, bold, italic);
+        if (!match.file.path.empty() &&
+            std::find(match.families.begin(), match.families.end(), name) != match.families.end()) {
             return match.file;
         }
     }

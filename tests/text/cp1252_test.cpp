@@ -33,4 +33,11 @@ TEST(Cp1252, HighBlockHoldsNoLatin1Controls)
     EXPECT_EQ(controls, 5);
 }
 
+TEST(Cp1252, ToUtf8)
+{
+    EXPECT_EQ(plat::Cp1252ToUtf8("Temp\xE9rature"), "Temp\xC3\xA9rature");
+    EXPECT_EQ(plat::Cp1252ToUtf8("\x80\x92\x9C"), "\xE2\x82\xAC\xE2\x80\x99\xC5\x93");
+    EXPECT_EQ(plat::Cp1252ToUtf8(""), "");
+}
+
 }  // namespace

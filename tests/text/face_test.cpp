@@ -25,6 +25,7 @@ TEST(FaceMatch, ProgramFacesMapToTheirMetricTwins)
         {"Times New Roman", false, false, "LiberationSerif-Regular"},
         {"Times New Roman", true, true, "LiberationSerif-BoldItalic"},
         {"Courier New", false, false, "LiberationMono-Regular"},
+        {"Liberation Mono", false, false, "LiberationMono-Regular"},  // an installed face by its own name
     };
     for (const Case& c : cases) {
         const plat::FaceFile file = plat::MatchFace(c.name, c.bold, c.italic);
