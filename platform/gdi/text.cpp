@@ -51,8 +51,8 @@ RECT DrawLine(const TextDevice& device, const plat::FontObject& font, const plat
         touched = plat::FillTextBackground(
             device.target, RECT{x, y, x + line.width, y + face.Metrics().Height()}, device.bkColor);
     }
-    return plat::BoundingRect(touched, plat::DrawTextLine(device.target, face, line, x, y,
-                                                       StyleOf(device, font.LogFont())));
+    const RECT ink = plat::DrawTextLine(device.target, face, line, x, y, StyleOf(device, font.LogFont()));
+    return plat::BoundingRect(touched, ink);
 }
 
 }  // namespace
@@ -133,8 +133,8 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR te
             touched = plat::FillTextBackground(device->target, area, device->bkColor);
         }
     }
-    touched = plat::BoundingRect(touched, DrawLine(*device, font, line, Shift(x, device->origin.x),
-                                                Shift(y, device->origin.y)));
+    const RECT ink = DrawLine(*device, font, line, Shift(x, device->origin.x), Shift(y, device->origin.y));
+    touched = plat::BoundingRect(touched, ink);
     device->Damage(touched);
     return TRUE;
 }
@@ -160,8 +160,9 @@ int DrawText(HDC hdc, LPCSTR text, int length, RECT* rect, UINT format)
     }
     RECT touched{};
     for (const plat::TextLine& line : block.lines) {
-        touched = plat::BoundingRect(touched, DrawLine(*device, font, line, Shift(line.x, device->origin.x),
-                                                    Shift(line.y, device->origin.y)));
+        const RECT ink =
+            DrawLine(*device, font, line, Shift(line.x, device->origin.x), Shift(line.y, device->origin.y));
+        touched = plat::BoundingRect(touched, ink);
     }
     device->Damage(touched);
     const bool fromTop = (format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM));

@@ -103,7 +103,8 @@ RECT DrawTextLine(const PixelTarget& target, FontFace& face, const TextLine& lin
         const LaidChar& laid = line.chars[i];
         const Glyph& glyph = face.GetGlyph(laid.character);
         const int advance = i < line.advances.size() ? line.advances[i] : glyph.advance;
-        touched = BoundingRect(touched, DrawGlyph(target, clip, glyph, pen + glyph.left, baseline - glyph.top, pixel));
+        const RECT ink = DrawGlyph(target, clip, glyph, pen + glyph.left, baseline - glyph.top, pixel);
+        touched = BoundingRect(touched, ink);
         if (laid.underlined) {
             touched = BoundingRect(touched, rule(pen, pen + advance, underlineTop));
         }
