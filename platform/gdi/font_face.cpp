@@ -64,8 +64,10 @@ void FontFace::Open(const FaceFile& file, SizeRequest size)
 
     double em = 0;
     if (size.height < 0) {
-        // A character height: the cell grows outwards to whole pixels, so
-        // "MS Sans Serif" 8 pt (11 px) gets ascent 10 + descent 3 = 13.
+        // A character height: the cell grows outwards to whole pixels. For
+        // the dialog font, "MS Sans Serif" 8 pt = 11 px in Liberation Sans
+        // (2048 units, Windows ascent 1854, descent 434): 9.96 -> 10 and
+        // 2.33 -> 3, a 13-pixel cell with 2 pixels of internal leading.
         em = Clamp(-static_cast<long long>(size.height));
         m_metrics.ascent = int(std::ceil(ascender * em / unitsPerEm));
         m_metrics.descent = int(std::ceil(descender * em / unitsPerEm));
@@ -86,8 +88,10 @@ void FontFace::Open(const FaceFile& file, SizeRequest size)
         m_metrics.externalLeading = std::max(0, int(std::lround((hhea->Line_Gap - extra) * scale)));
     }
     m_metrics.maxCharWidth = int(std::ceil(m_face->max_advance_width * scale));
-    // The face's own average character width; for Liberation Sans at 11 px,
-    // 1187 units of 2048 make 6.4, so 6: the dialog base units 6 x 13.
+    // The face's own average character width, rounded; for Liberation Sans
+    // at 11 px 1187 units of 2048 make 6.38, so 6: with the 13-pixel cell the
+    // dialog base units 6 x 13. (The average of the 52 letters, 334 / 52,
+    // rounds to the same 6.)
     if (os2 && os2->xAvgCharWidth > 0) {
         m_metrics.aveCharWidth = int(std::lround(os2->xAvgCharWidth * scale));
     } else {
