@@ -1,5 +1,7 @@
 #include "platform/base/handles.h"
+#include "platform/gdi/dc.h"
 #include "platform/gdi/font.h"
+#include "platform/gdi/surface.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/text.h"
 #include "tests/text/ink.h"
@@ -9,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -255,6 +258,34 @@ TEST(DrawText, FontsAndDefaults)
     RECT rect{0, 0, 120, 30};
     EXPECT_EQ(DrawText(plain.Get(), "Retour", -1, &rect, DT_SINGLELINE), 16);
     EXPECT_GT(plain.InkBounds().right, 0);
+}
+
+// Whoever shows a window's surface copies only what was drawn since the last
+// time; drawn text must be part of that, and measuring must not be.
+TEST(DrawText, ReportsWhatItDrew)
+{
+    auto surface = std::make_shared<plat::Surface>(200, 60, plat::PixelFormat::Xrgb32);
+    HDC hdc = plat::MakeSurfaceDC(surface, POINT{20, 10}, RECT{0, 0, 200, 60});
+    SetBkMode(hdc, TRANSPARENT);
+    SetTextColor(hdc, RGB(255, 255, 255));
+    RECT rect{0, 0, 150, 40};
+    DrawText(hdc, "Retour", -1, &rect, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+    const RECT damage = surface->TakeDamage();
+    const RECT ink =
+        text_test::InkBoundsOf(surface->Bounds(), [&](int x, int y) { return surface->Row(y)[x] != 0; });
+    ASSERT_LT(ink.left, ink.right);
+    EXPECT_LE(damage.left, ink.left);
+    EXPECT_LE(damage.top, ink.top);
+    EXPECT_GE(damage.right, ink.right);
+    EXPECT_GE(damage.bottom, ink.bottom);
+    EXPECT_GE(damage.left, 20);  // within the text's rectangle, on the surface
+    EXPECT_LE(damage.right, 170);
+
+    RECT measured{0, 0, 0, 0};
+    DrawText(hdc, "Retour", -1, &measured, DT_SINGLELINE | DT_CALCRECT);
+    const RECT none = surface->TakeDamage();
+    EXPECT_GE(none.left, none.right);
+    DeleteDC(hdc);
 }
 
 TEST(DrawText, MonochromeTargetStaysBlackAndWhite)
