@@ -52,47 +52,29 @@ private:
     HGDIOBJ m_oldFont;
 };
 
-void ButtonCaption(benchmark::State& state)
+// One DrawText call as a paint makes it, into a target of the given size.
+void Caption(benchmark::State& state, int width, int height, const char* text, UINT format)
 {
-    Target target(90, 24);
+    Target target(width, height);
     for (auto _ : state) {
-        RECT rect{0, 0, 90, 24};
-        benchmark::DoNotOptimize(
-            DrawText(target.Get(), "&Terminer", -1, &rect, DT_SINGLELINE | DT_CENTER | DT_VCENTER));
+        RECT rect{0, 0, width, height};
+        benchmark::DoNotOptimize(DrawText(target.Get(), text, -1, &rect, format));
     }
 }
-BENCHMARK(ButtonCaption);
+BENCHMARK_CAPTURE(Caption, button, 90, 24, "&Terminer", DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+BENCHMARK_CAPTURE(Caption, two_line_label, 160, 30, "Nombre de chocs en 5 s\nsur la surface 'S'", DT_CENTER);
+// Measuring only, as the tip sizes its box.
+BENCHMARK_CAPTURE(Caption, measure, 8, 8, "Temp\xE9rature du gaz", DT_CALCRECT | DT_SINGLELINE | DT_CENTER);
 
-void TwoLineLabel(benchmark::State& state)
-{
-    Target target(160, 30);
-    for (auto _ : state) {
-        RECT rect{0, 0, 160, 30};
-        benchmark::DoNotOptimize(
-            DrawText(target.Get(), "Nombre de chocs en 5 s\nsur la surface 'S'", -1, &rect, DT_CENTER));
-    }
-}
-BENCHMARK(TwoLineLabel);
-
-void MeasureCaption(benchmark::State& state)
-{
-    Target target(8, 8);
-    for (auto _ : state) {
-        RECT rect{0, 0, 0, 0};
-        benchmark::DoNotOptimize(
-            DrawText(target.Get(), "Temp\xE9rature du gaz", -1, &rect, DT_CALCRECT | DT_SINGLELINE | DT_CENTER));
-    }
-}
-BENCHMARK(MeasureCaption);
-
-// Every iteration asks for a size no font had before: the face lookup, the
-// face opening and the rendering of each glyph, as a new style does once.
+// Every iteration asks for a size no font had before, in this run or an
+// earlier repetition: the face lookup, the face opening and the rendering of
+// each glyph, as a new style does once.
 void FirstUseOfAFont(benchmark::State& state)
 {
     Target target(160, 60);
-    LONG height = -8;
+    static LONG height = -8;
     for (auto _ : state) {
-        if (--height < -60) {
+        if (--height < -390) {
             state.SkipWithError("ran out of new sizes");
             break;
         }
