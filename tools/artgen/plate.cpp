@@ -1,0 +1,27 @@
+#include "tools/artgen/art.h"
+#include "tools/artgen/materials.h"
+#include "tools/artgen/palette.h"
+
+namespace artgen {
+
+Image SurfacePlate(const Font& font)
+{
+    // The bar fills the container's inside but for a pixel each side, and its lower edge is
+    // the last row left visible above the gas region (the rows below are painted over).
+    constexpr double kBarLeft = 0, kBarRight = 214, kBarTop = 25, kBarBottom = 50;
+    constexpr double kSide = 44, kSquareTop = 3;
+    constexpr double kMiddle = (kBarLeft + kBarRight) / 2;
+    const PlateLayout plate{{kBarLeft, kBarTop, kBarRight, kBarBottom},
+                            3,
+                            2,
+                            {kMiddle - kSide / 2, kSquareTop, kMiddle + kSide / 2, kSquareTop + kSide},
+                            2,
+                            40,
+                            39,
+                            false};
+    Canvas canvas(layout::kPlateWidth, layout::kPlateHeight);
+    DrawSurfacePlate(canvas, font, plate);
+    return FlattenKeyed(canvas, palette::kBeige, palette::kKey);
+}
+
+}  // namespace artgen
