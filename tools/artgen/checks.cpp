@@ -15,12 +15,12 @@ std::vector<bool> Background(const IndexedImage& picture, Rgb8 key)
 {
     const int w = picture.width, h = picture.height;
     std::vector<bool> reached(std::size_t(w) * std::size_t(h));
-    std::vector<std::pair<int, int>> todo;
+    std::vector<std::pair<int, int>> pending;
     const auto visit = [&](int x, int y) {
         const std::size_t i = std::size_t(y) * std::size_t(w) + std::size_t(x);
         if (x >= 0 && y >= 0 && x < w && y < h && !reached[i] && picture.At(x, y) == key) {
             reached[i] = true;
-            todo.emplace_back(x, y);
+            pending.emplace_back(x, y);
         }
     };
     for (int x = 0; x < w; ++x) {
@@ -31,9 +31,9 @@ std::vector<bool> Background(const IndexedImage& picture, Rgb8 key)
         visit(0, y);
         visit(w - 1, y);
     }
-    while (!todo.empty()) {
-        const auto [x, y] = todo.back();
-        todo.pop_back();
+    while (!pending.empty()) {
+        const auto [x, y] = pending.back();
+        pending.pop_back();
         visit(x + 1, y);
         visit(x - 1, y);
         visit(x, y + 1);

@@ -92,7 +92,8 @@ void DrawRim(Canvas& canvas)
     const Region opening = Ellipse(kAxis, kOpeningCentre, kAxis - kLeftInner, kOpeningRadius);
     canvas.Fill(Ellipse(kAxis, kRimCentre, rx, kRimOuterRadius), Solid(p::kSteelShadow));
     // The lip's front face, then its top, which faces the light and is the brightest part.
-    canvas.Fill(Ellipse(kAxis, kRimCentre - 0.6, rx - 0.8, kRimOuterRadius - 0.9), Columns(RingShade));
+    canvas.Fill(Ellipse(kAxis, kRimCentre - 0.6, rx - 0.8, kRimOuterRadius - 0.9),
+                Columns([](double x) { return Mix(RingShade(x), p::kSteelDark, 0.3); }));
     canvas.Fill(Ellipse(kAxis, kOpeningCentre, rx - 1.6, kOpeningRadius + 2.6),
                 Linear({0, kOpeningCentre - 8}, {0, kOpeningCentre + 8}, {{0, p::kSteelShine}, {1, p::kSteelLight}}));
     // Looking down into the opening: the far inside wall, darker under the rim.
