@@ -6,7 +6,7 @@
 //   DWORD style, DWORD ex style, 4 x short x, y, cx, cy (dialog units)
 //   WORD font point size, string font name, string title
 //   WORD control count, then per control:
-//     DWORD style, DWORD ex style, DWORD id, 4 x short x, y, cx, cy,
+//     DWORD style, DWORD ex style, 4 x short x, y, cx, cy, DWORD id,
 //     string class name, BYTE text kind, then a string (kTextString)
 //     or a WORD ordinal (kTextOrdinal)
 #pragma once

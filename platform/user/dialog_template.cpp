@@ -9,21 +9,21 @@ namespace plat {
 
 namespace {
 
-void ReadPlacement(ByteReader& reader, short& x, short& y, short& cx, short& cy)
+void ReadWindow(ByteReader& reader, WindowTemplate& window)
 {
-    x = reader.Short();
-    y = reader.Short();
-    cx = reader.Short();
-    cy = reader.Short();
+    window.m_dwStyle = reader.Dword();
+    window.m_dwExStyle = reader.Dword();
+    window.m_x = reader.Short();
+    window.m_y = reader.Short();
+    window.m_cx = reader.Short();
+    window.m_cy = reader.Short();
 }
 
 std::optional<DialogItemTemplate> ReadItem(ByteReader& reader)
 {
     DialogItemTemplate item;
-    item.m_dwStyle = reader.Dword();
-    item.m_dwExStyle = reader.Dword();
+    ReadWindow(reader, item);
     item.m_nId = reader.Dword();
-    ReadPlacement(reader, item.m_x, item.m_y, item.m_cx, item.m_cy);
     item.m_strClass = reader.String();
     const BYTE nTextKind = reader.Byte();
     if (nTextKind == kTextString) {
@@ -48,9 +48,7 @@ std::optional<DialogTemplate> ParseDialogTemplate(std::span<const BYTE> data)
         return std::nullopt;
     }
     DialogTemplate dialog;
-    dialog.m_dwStyle = reader.Dword();
-    dialog.m_dwExStyle = reader.Dword();
-    ReadPlacement(reader, dialog.m_x, dialog.m_y, dialog.m_cx, dialog.m_cy);
+    ReadWindow(reader, dialog);
     dialog.m_nPointSize = reader.Word();
     dialog.m_strFontName = reader.String();
     dialog.m_strTitle = reader.String();

@@ -11,11 +11,8 @@
 
 namespace plat {
 
-struct DialogItemTemplate {
-    std::string m_strClass;  // as written in the script; class names compare case-insensitively
-    std::string m_strText;   // code page 1252; empty when the text is an ordinal
-    std::optional<WORD> m_nTextOrdinal;  // a resource number given as the text (a static's bitmap)
-    DWORD m_nId = 0;
+// What a dialog and each of its controls have alike: styles and placement.
+struct WindowTemplate {
     DWORD m_dwStyle = 0;
     DWORD m_dwExStyle = 0;
     short m_x = 0;
@@ -24,13 +21,14 @@ struct DialogItemTemplate {
     short m_cy = 0;
 };
 
-struct DialogTemplate {
-    DWORD m_dwStyle = 0;
-    DWORD m_dwExStyle = 0;
-    short m_x = 0;
-    short m_y = 0;
-    short m_cx = 0;
-    short m_cy = 0;
+struct DialogItemTemplate : WindowTemplate {
+    std::string m_strClass;  // as written in the script; class names compare case-insensitively
+    std::string m_strText;   // code page 1252; empty when the text is an ordinal
+    std::optional<WORD> m_nTextOrdinal;  // a resource number given as the text (a static's bitmap)
+    DWORD m_nId = 0;
+};
+
+struct DialogTemplate : WindowTemplate {
     std::string m_strTitle;
     std::string m_strFontName;  // empty without DS_SETFONT
     WORD m_nPointSize = 0;

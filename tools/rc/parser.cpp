@@ -129,7 +129,7 @@ private:
     DialogSpec Dialog()
     {
         DialogSpec dialog;
-        Placement(dialog.m_x, dialog.m_y, dialog.m_cx, dialog.m_cy);
+        Placement(dialog);
         std::uint32_t dwStyle = kDefaultDialogStyle;
         std::uint32_t dwImplied = 0;
         for (;;) {
@@ -179,22 +179,23 @@ private:
         m_tokens.ExpectPunct(",");
         control.m_dwStyle = ReadExpression(m_tokens, m_symbols, kImpliedControlStyle);
         m_tokens.ExpectPunct(",");
-        Placement(control.m_x, control.m_y, control.m_cx, control.m_cy);
+        Placement(control);
         if (m_tokens.Accept(",")) {
             control.m_dwExStyle = Value();
         }
         return control;
     }
 
-    void Placement(std::int16_t& x, std::int16_t& y, std::int16_t& cx, std::int16_t& cy)
+    // x, y, cx, cy
+    void Placement(WindowSpec& window)
     {
-        x = Coordinate();
+        window.m_x = Coordinate();
         m_tokens.ExpectPunct(",");
-        y = Coordinate();
+        window.m_y = Coordinate();
         m_tokens.ExpectPunct(",");
-        cx = Coordinate();
+        window.m_cx = Coordinate();
         m_tokens.ExpectPunct(",");
-        cy = Coordinate();
+        window.m_cy = Coordinate();
     }
 
     std::int16_t Coordinate()
