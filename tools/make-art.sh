@@ -5,6 +5,8 @@
 # normal build needs none of this; run it after changing the artwork's sources.
 #
 # ARTGEN_BUILD_DIR chooses where the generator is built (default: a folder under $TMPDIR).
+# To judge the container and the plate together as the simulation screen shows them:
+#   <build dir>/tools/artgen/artgen --preview /tmp/dialog.bmp
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
