@@ -54,6 +54,7 @@ public:
 
 private:
     static std::size_t Slot(HandleKind kind);
+    void SelectDefaults();
     bool CanSelectBitmap(const GdiObject& bitmap, const void* handle) const;
     void Retarget(const Bitmap& bitmap);
 
