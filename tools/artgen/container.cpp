@@ -15,8 +15,8 @@ constexpr double kLeftOuter = 4, kLeftInner = 13;
 constexpr double kRightInner = 229, kRightOuter = 238;
 constexpr double kAxis = (kLeftInner + kRightInner) / 2;
 
-// Rows: the rim at the top, the floor and the foot that show below the gas region.
-// The rim is a thick lip seen a little from above, so its front looks deeper than its back.
+// Rows. The rim is a thick lip seen a little from above, so its front looks deeper than its
+// back; the floor and the top of the foot are what shows below the gas region.
 constexpr double kRimCentre = 17.5, kRimOuterRadius = 10.5;
 constexpr double kOpeningCentre = 15, kOpeningRadius = 5.5;
 constexpr double kFloor = 320, kFootTop = 322, kFootBottom = 346;

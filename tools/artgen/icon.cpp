@@ -25,12 +25,12 @@ Icon ProgramIcon(const Font& font)
     const PlateLayout plate{{4, 10, 28, 16}, 1, 1, {10, 2, 22, 14}, 1, 13, 13, true};
     DrawSurfacePlate(canvas, font, plate);
 
+    const Image sprite = ParticleSprite();
     const int particles[][2] = {{6, 18}, {14, 21}, {21, 17}, {24, 24}, {9, 25}, {17, 26}};
-    for (const auto& [x, y] : particles) {
-        canvas.Fill(Rect(x, y, x + 3, y + 3), Solid(ToReal(p::kParticleGrey)));
-        canvas.Fill(Rect(x + 1, y, x + 2, y + 3), Solid(ToReal(p::kParticleBlue)));
-        canvas.Fill(Rect(x, y + 1, x + 3, y + 2), Solid(ToReal(p::kParticleBlue)));
-    }
+    for (const auto& [x, y] : particles)
+        for (int v = 0; v < sprite.height; ++v)
+            for (int u = 0; u < sprite.width; ++u)
+                canvas.Fill(Rect(x + u, y + v, x + u + 1, y + v + 1), Solid(ToReal(sprite.At(u, v))));
 
     Icon icon{Image(kSize, kSize, {0, 0, 0}), std::vector<bool>(std::size_t(kSize * kSize), true)};
     for (int y = 0; y < kSize; ++y) {
