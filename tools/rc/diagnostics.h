@@ -11,11 +11,13 @@ struct SourcePos {
     int m_nLine = 0;
 };
 
-// what() reads "file:line: error: message", the form editors jump to.
+// what() reads "file:line: error: message", the form editors jump to; an
+// error about a whole file (line 0) reads "file: error: message".
 class CompileError : public std::runtime_error {
 public:
     CompileError(const SourcePos& pos, const std::string& message)
-        : std::runtime_error(pos.m_strFile + ":" + std::to_string(pos.m_nLine) + ": error: " + message)
+        : std::runtime_error(pos.m_strFile + (pos.m_nLine > 0 ? ":" + std::to_string(pos.m_nLine) : "") +
+                             ": error: " + message)
     {
     }
 };

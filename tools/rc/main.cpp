@@ -43,8 +43,10 @@ int main(int argc, char** argv)
     std::filesystem::path script;
     for (int n = 1; n < argc; ++n) {
         const std::string argument = argv[n];
-        if ((argument == "-I" || argument == "-o") && n + 1 < argc) {
-            (argument == "-I" ? includeDirs.emplace_back() : output) = argv[++n];
+        if (argument == "-I" && n + 1 < argc) {
+            includeDirs.emplace_back(argv[++n]);
+        } else if (argument == "-o" && n + 1 < argc) {
+            output = argv[++n];
         } else if (script.empty() && !argument.empty() && argument[0] != '-') {
             script = argument;
         } else {
