@@ -35,13 +35,13 @@ std::vector<Token> LineArguments(Lexer& lexer, const Token& directive)
 // Evaluates a whole line as one value; nothing when it is not one.
 std::optional<std::uint32_t> ValueOfLine(TokenStream& tokens, const Symbols& symbols, bool strict)
 {
-    if (!strict && (!StartsExpression(tokens))) {
+    if (!strict && !StartsExpression(tokens)) {
         return std::nullopt;
     }
     try {
         const std::uint32_t nValue = ReadExpression(tokens, symbols);
-        if (!tokens.AtEnd() && !tokens.IsPunct(";")) {
-            tokens.Fail("unexpected " + tokens.Peek().m_strText + " after the value");
+        if (!tokens.AtEnd()) {
+            tokens.Fail("unexpected '" + tokens.Peek().m_strText + "' after the value");
         }
         return nValue;
     } catch (const CompileError&) {
@@ -56,7 +56,7 @@ std::optional<std::uint32_t> ValueOfLine(TokenStream& tokens, const Symbols& sym
 
 std::vector<Token> Preprocessor::ReadScript(const std::string& text, const std::filesystem::path& file)
 {
-    m_included.insert(file);
+    m_included.insert(file.lexically_normal());
     Lexer lexer(text, file.string(), false);
     std::vector<Token> tokens;
     ReadTokens(lexer, file, false, tokens);

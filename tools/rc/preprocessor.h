@@ -23,8 +23,6 @@ public:
     std::vector<Token> ReadScript(const std::string& text, const std::filesystem::path& file);
 
     const Symbols& GetSymbols() const { return m_symbols; }
-    // Every file read, for the build's dependencies.
-    const std::set<std::filesystem::path>& Included() const { return m_included; }
 
 private:
     void ReadTokens(Lexer& lexer, const std::filesystem::path& file, bool header, std::vector<Token>& out);
@@ -37,7 +35,7 @@ private:
 
     std::vector<std::filesystem::path> m_includeDirs;
     Symbols m_symbols;
-    std::set<std::filesystem::path> m_included;
+    std::set<std::filesystem::path> m_included;  // each file is read once
 };
 
 }  // namespace rc
