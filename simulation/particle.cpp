@@ -62,6 +62,27 @@ bool Within(int n, int nStart, int nSize)
     return std::uint64_t(std::int64_t(n) - nStart) <= std::uint64_t(nSize);
 }
 
+// The place after the particle in the list: null when the particle is the
+// tail or not in the list. A particle is in the list at most once, so the
+// search runs from both ends at the same time: two independent walks, each
+// waiting on its own chain of links, meet in half the time of one.
+POSITION PositionAfter(CPtrList* pList, const CParticle* pParticle)
+{
+    POSITION posFront = pList->GetHeadPosition();
+    POSITION posBack = pList->GetTailPosition();
+    for (INT_PTR nLeft = pList->GetCount(); nLeft > 0; nLeft -= 2) {
+        if (pList->GetNext(posFront) == pParticle) {
+            return posFront;
+        }
+        POSITION posAfter = posBack;
+        if (pList->GetPrev(posBack) == pParticle) {
+            pList->GetNext(posAfter);
+            return posAfter;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 int RandomBelow(int n)
@@ -120,11 +141,7 @@ void CParticle::Draw(CDC* pDC)
 
 void CParticle::Collide(CPtrList* pList)
 {
-    // Find this particle first; a particle not in the list ends the walk here
-    // with no position left, just as the tail does.
-    POSITION pos = pList->GetHeadPosition();
-    while (pos != nullptr && pList->GetNext(pos) != this) {
-    }
+    POSITION pos = PositionAfter(pList, this);
     const CPoint pt = m_ptPos;
     const int cx = g_cxParticle;
     const int cy = g_cyParticle;

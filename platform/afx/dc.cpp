@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/afx/tempmap.h"
-#include "platform/base/handles.h"
+#include "platform/gdi/dc.h"
 #include "platform/gdi/fill.h"
 
 namespace {
@@ -36,7 +36,7 @@ CDC::~CDC()
 
 CDC* CDC::FromHandle(HDC hDC)
 {
-    if (!plat::LookupHandle(hDC) || plat::LookupHandle(hDC)->Kind() != plat::HandleKind::DC)
+    if (!plat::LookupHandleAs<plat::DeviceContext>(hDC))
         return nullptr;
     if (CDC* wrapper = TempDCs().Lookup(hDC))
         return wrapper;

@@ -4,7 +4,7 @@
 
 #include "platform/afx/dc.h"
 #include "platform/afx/tempmap.h"
-#include "platform/base/handles.h"
+#include "platform/gdi/gdiobject.h"
 
 namespace {
 
@@ -46,8 +46,8 @@ CGdiObject::~CGdiObject()
 
 CGdiObject* CGdiObject::FromHandle(HGDIOBJ hObject)
 {
-    const plat::HandleObject* object = plat::LookupHandle(hObject);
-    if (!object || object->Kind() == plat::HandleKind::DC || object->Kind() == plat::HandleKind::Window)
+    const plat::GdiObject* object = plat::LookupGdiObject(hObject);
+    if (!object)
         return nullptr;
     if (CGdiObject* wrapper = TempObjects().Lookup(hObject))
         return wrapper;

@@ -44,30 +44,10 @@ public:
 
     // The element at rPosition; rPosition moves to the next (or previous)
     // place, null past the end. Inline: they are the inner step of every walk.
-    void*& GetNext(POSITION& rPosition)
-    {
-        CNode* pNode = ToNode(rPosition);
-        rPosition = ToPosition(pNode->pNext);
-        return pNode->data;
-    }
-    void* GetNext(POSITION& rPosition) const
-    {
-        const CNode* pNode = ToNode(rPosition);
-        rPosition = ToPosition(pNode->pNext);
-        return pNode->data;
-    }
-    void*& GetPrev(POSITION& rPosition)
-    {
-        CNode* pNode = ToNode(rPosition);
-        rPosition = ToPosition(pNode->pPrev);
-        return pNode->data;
-    }
-    void* GetPrev(POSITION& rPosition) const
-    {
-        const CNode* pNode = ToNode(rPosition);
-        rPosition = ToPosition(pNode->pPrev);
-        return pNode->data;
-    }
+    void*& GetNext(POSITION& rPosition) { return Advance(rPosition, &CNode::pNext); }
+    void* GetNext(POSITION& rPosition) const { return Advance(rPosition, &CNode::pNext); }
+    void*& GetPrev(POSITION& rPosition) { return Advance(rPosition, &CNode::pPrev); }
+    void* GetPrev(POSITION& rPosition) const { return Advance(rPosition, &CNode::pPrev); }
 
     void*& GetAt(POSITION position) { return ToNode(position)->data; }
     void* GetAt(POSITION position) const { return ToNode(position)->data; }
@@ -93,6 +73,12 @@ private:
 
     static CNode* ToNode(POSITION position) { return reinterpret_cast<CNode*>(position); }
     static POSITION ToPosition(CNode* pNode) { return reinterpret_cast<POSITION>(pNode); }
+    static void*& Advance(POSITION& rPosition, CNode* CNode::*pLink)
+    {
+        CNode* pNode = ToNode(rPosition);
+        rPosition = ToPosition(pNode->*pLink);
+        return pNode->data;
+    }
 
     CNode* NewNode(CNode* pPrev, CNode* pNext, void* newElement);
     void FreeNode(CNode* pNode);

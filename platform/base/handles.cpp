@@ -3,49 +3,68 @@
 #include <array>
 #include <cstdint>
 #include <new>
-#include <unordered_map>
+#include <vector>
 
 namespace plat {
 namespace {
 
 constexpr std::size_t kKindCount = std::size_t(HandleKind::Icon) + 1;
 
-// Far from small integers, so that a resource ordinal or a count passed by
-// mistake is never taken for a handle.
-constexpr std::uintptr_t kFirstHandle = 0x10000;
+// A handle's value is a serial number above a slot index: the slot makes a
+// lookup one array access, and the serial, counted up for every new handle,
+// keeps values from ever repeating. The smallest value is 1 << kSlotBits,
+// far from the small integers that a resource ordinal or count passed by
+// mistake would be.
+constexpr unsigned kSlotBits = 24;
+constexpr std::uintptr_t kSlotMask = (std::uintptr_t(1) << kSlotBits) - 1;
+static_assert(sizeof(std::uintptr_t) >= 8, "the serial needs the upper bits of a 64-bit value");
 
 class Registry {
 public:
     void* Add(std::unique_ptr<HandleObject> object, bool permanent)
     {
-        const std::uintptr_t value = m_next++;
+        std::size_t index = 0;
+        if (!m_free.empty()) {
+            index = m_free.back();
+            m_free.pop_back();
+        } else if (m_slots.size() <= kSlotMask) {
+            index = m_slots.size();
+            m_slots.emplace_back();
+        } else {
+            return nullptr;
+        }
         if (!permanent)
             ++m_live[Index(object->Kind())];
-        m_entries.emplace(value, Entry{std::move(object), permanent});
-        return reinterpret_cast<void*>(value);
+        Slot& slot = m_slots[index];
+        slot.value = (m_serial++ << kSlotBits) | index;
+        slot.object = std::move(object);
+        slot.permanent = permanent;
+        return reinterpret_cast<void*>(slot.value);
     }
 
     HandleObject* Find(const void* handle) const
     {
-        const auto found = m_entries.find(Key(handle));
-        return found == m_entries.end() ? nullptr : found->second.object.get();
+        const std::size_t index = SlotOf(handle);
+        return index == kNoSlot ? nullptr : m_slots[index].object.get();
     }
 
     std::unique_ptr<HandleObject> Remove(const void* handle)
     {
-        const auto found = m_entries.find(Key(handle));
-        if (found == m_entries.end() || found->second.permanent)
+        const std::size_t index = SlotOf(handle);
+        if (index == kNoSlot || m_slots[index].permanent)
             return nullptr;
-        std::unique_ptr<HandleObject> object = std::move(found->second.object);
-        m_entries.erase(found);
+        Slot& slot = m_slots[index];
+        std::unique_ptr<HandleObject> object = std::move(slot.object);
+        slot.value = 0;
+        m_free.push_back(index);
         --m_live[Index(object->Kind())];
         return object;
     }
 
     bool IsPermanent(const void* handle) const
     {
-        const auto found = m_entries.find(Key(handle));
-        return found != m_entries.end() && found->second.permanent;
+        const std::size_t index = SlotOf(handle);
+        return index != kNoSlot && m_slots[index].permanent;
     }
 
     std::size_t Live() const
@@ -59,16 +78,29 @@ public:
     std::size_t Live(HandleKind kind) const { return m_live[Index(kind)]; }
 
 private:
-    struct Entry {
+    struct Slot {
+        std::uintptr_t value = 0;  // 0 while free
         std::unique_ptr<HandleObject> object;
-        bool permanent;
+        bool permanent = false;
     };
 
     static std::uintptr_t Key(const void* handle) { return reinterpret_cast<std::uintptr_t>(handle); }
     static std::size_t Index(HandleKind kind) { return std::size_t(kind); }
 
-    std::unordered_map<std::uintptr_t, Entry> m_entries;
-    std::uintptr_t m_next = kFirstHandle;
+    static constexpr std::size_t kNoSlot = ~std::size_t(0);
+
+    // The index of a handle's live slot, or kNoSlot.
+    std::size_t SlotOf(const void* handle) const
+    {
+        const std::uintptr_t value = Key(handle);
+        const std::size_t index = std::size_t(value & kSlotMask);
+        const bool live = value != 0 && index < m_slots.size() && m_slots[index].value == value;
+        return live ? index : kNoSlot;
+    }
+
+    std::vector<Slot> m_slots;
+    std::vector<std::size_t> m_free;
+    std::uintptr_t m_serial = 1;
     std::array<std::size_t, kKindCount> m_live{};
 };
 

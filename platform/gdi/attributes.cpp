@@ -4,47 +4,54 @@
 
 namespace {
 
-plat::DeviceContext* Context(HDC hdc)
+using plat::DeviceContext;
+
+DeviceContext* Context(HDC hdc)
 {
-    return plat::LookupHandleAs<plat::DeviceContext>(hdc);
+    return plat::LookupHandleAs<DeviceContext>(hdc);
 }
 
-COLORREF Exchange(COLORREF& field, COLORREF color)
+COLORREF ExchangeColor(HDC hdc, COLORREF DeviceContext::*field, COLORREF color)
 {
-    const COLORREF previous = field;
-    field = color;
+    DeviceContext* dc = Context(hdc);
+    if (!dc)
+        return CLR_INVALID;
+    const COLORREF previous = dc->*field;
+    dc->*field = color;
     return previous;
+}
+
+COLORREF ReadColor(HDC hdc, COLORREF DeviceContext::*field)
+{
+    const DeviceContext* dc = Context(hdc);
+    return dc ? dc->*field : CLR_INVALID;
 }
 
 }  // namespace
 
 COLORREF SetBkColor(HDC hdc, COLORREF color)
 {
-    plat::DeviceContext* dc = Context(hdc);
-    return dc ? Exchange(dc->bkColor, color) : CLR_INVALID;
+    return ExchangeColor(hdc, &DeviceContext::bkColor, color);
 }
 
 COLORREF GetBkColor(HDC hdc)
 {
-    const plat::DeviceContext* dc = Context(hdc);
-    return dc ? dc->bkColor : CLR_INVALID;
+    return ReadColor(hdc, &DeviceContext::bkColor);
 }
 
 COLORREF SetTextColor(HDC hdc, COLORREF color)
 {
-    plat::DeviceContext* dc = Context(hdc);
-    return dc ? Exchange(dc->textColor, color) : CLR_INVALID;
+    return ExchangeColor(hdc, &DeviceContext::textColor, color);
 }
 
 COLORREF GetTextColor(HDC hdc)
 {
-    const plat::DeviceContext* dc = Context(hdc);
-    return dc ? dc->textColor : CLR_INVALID;
+    return ReadColor(hdc, &DeviceContext::textColor);
 }
 
 int SetBkMode(HDC hdc, int mode)
 {
-    plat::DeviceContext* dc = Context(hdc);
+    DeviceContext* dc = Context(hdc);
     if (!dc || (mode != TRANSPARENT && mode != OPAQUE))
         return 0;
     const int previous = dc->bkMode;
@@ -54,13 +61,13 @@ int SetBkMode(HDC hdc, int mode)
 
 int GetBkMode(HDC hdc)
 {
-    const plat::DeviceContext* dc = Context(hdc);
+    const DeviceContext* dc = Context(hdc);
     return dc ? dc->bkMode : 0;
 }
 
 int GetDeviceCaps(HDC hdc, int index)
 {
-    const plat::DeviceContext* dc = Context(hdc);
+    const DeviceContext* dc = Context(hdc);
     if (!dc)
         return 0;
     switch (index) {

@@ -25,9 +25,15 @@ HBITMAP NewBitmapForRequest(int width, int height, PixelFormat format)
     return NewBitmap(width, height, format);
 }
 
+// Monochrome rows are padded to whole 16-bit words.
+int MonochromeStride(int width)
+{
+    return (width + 15) / 16 * 2;
+}
+
 void LoadMonochromeBits(Surface& surface, const BYTE* bits)
 {
-    const std::size_t stride = (std::size_t(surface.Width()) + 15) / 16 * 2;
+    const std::size_t stride = std::size_t(MonochromeStride(surface.Width()));
     for (int y = 0; y < surface.Height(); ++y) {
         const BYTE* source = bits + std::size_t(y) * stride;
         std::uint32_t* row = surface.Row(y);
@@ -68,7 +74,7 @@ int Bitmap::Describe(int size, void* buffer) const
     BITMAP description{};
     description.bmWidth = m_surface->Width();
     description.bmHeight = m_surface->Height();
-    description.bmWidthBytes = mono ? (m_surface->Width() + 15) / 16 * 2 : m_surface->Width() * 4;
+    description.bmWidthBytes = mono ? MonochromeStride(m_surface->Width()) : m_surface->Width() * 4;
     description.bmPlanes = 1;
     description.bmBitsPixel = mono ? 1 : 32;
     const int copied = std::clamp(size, 0, int(sizeof(BITMAP)));

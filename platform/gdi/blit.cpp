@@ -1,4 +1,5 @@
 // Block transfers between device contexts.
+#include <algorithm>
 #include <vector>
 
 #include "platform/gdi/area.h"

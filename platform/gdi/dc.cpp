@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/gdi/bitmap.h"
+#include "platform/gdi/font.h"
 #include "platform/gdi/stock.h"
 
 namespace plat {
@@ -10,8 +11,7 @@ namespace plat {
 DeviceContext::DeviceContext() : HandleObject(kKind), m_memory(true)
 {
     Select(DefaultBitmap());
-    Select(StockObject(WHITE_BRUSH));
-    Select(StockObject(BLACK_PEN));
+    SelectDefaults();
 }
 
 DeviceContext::DeviceContext(std::shared_ptr<Surface> surface, POINT origin, RECT clip)
@@ -21,8 +21,16 @@ DeviceContext::DeviceContext(std::shared_ptr<Surface> surface, POINT origin, REC
     m_clip.top = std::clamp<LONG>(clip.top, 0, m_surface->Height());
     m_clip.right = std::clamp<LONG>(clip.right, m_clip.left, m_surface->Width());
     m_clip.bottom = std::clamp<LONG>(clip.bottom, m_clip.top, m_surface->Height());
+    SelectDefaults();
+}
+
+// Every DC starts with a stock brush, pen and font, so that whatever a
+// caller selects it can select the previous object back and free its own.
+void DeviceContext::SelectDefaults()
+{
     Select(StockObject(WHITE_BRUSH));
     Select(StockObject(BLACK_PEN));
+    Select(GetStockFont(SYSTEM_FONT));
 }
 
 DeviceContext::~DeviceContext()

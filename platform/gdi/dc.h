@@ -47,6 +47,7 @@ public:
     // (and changes nothing) when the object cannot be selected here.
     void* Select(void* handle);
 
+    // The state the attribute calls read and set; position is MoveToEx's.
     COLORREF bkColor = RGB(255, 255, 255);
     COLORREF textColor = RGB(0, 0, 0);
     int bkMode = OPAQUE;
@@ -54,6 +55,7 @@ public:
 
 private:
     static std::size_t Slot(HandleKind kind);
+    void SelectDefaults();
     bool CanSelectBitmap(const GdiObject& bitmap, const void* handle) const;
     void Retarget(const Bitmap& bitmap);
 

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 #include "platform/gdi/surface.h"
 
@@ -50,17 +52,38 @@ struct SourceBlock {
     std::ptrdiff_t stride;
 };
 
+// Rows are walked in blocks of a fixed number of pixels, each read whole
+// before any is written: the compiler turns a block into vector code
+// without having to prove that source and destination are apart.
+inline constexpr std::ptrdiff_t kBlock = 8;
+
+template <class Operation, class Conversion>
+void CombineRow(std::uint32_t* out, const std::uint32_t* in, std::ptrdiff_t width, Conversion convert)
+{
+    // Callers never pass overlapping rows.
+    if constexpr (std::is_same_v<Operation, Copy> && std::is_same_v<Conversion, Same>) {
+        std::memcpy(out, in, std::size_t(width) * sizeof *out);
+        return;
+    }
+    const Operation operation;
+    std::ptrdiff_t x = 0;
+    for (; x + kBlock <= width; x += kBlock) {
+        std::uint32_t source[kBlock];
+        for (std::ptrdiff_t k = 0; k < kBlock; ++k)
+            source[k] = convert(in[x + k]);
+        for (std::ptrdiff_t k = 0; k < kBlock; ++k)
+            out[x + k] = operation(out[x + k], source[k]);
+    }
+    for (; x < width; ++x)
+        out[x] = operation(out[x], convert(in[x]));
+}
+
 template <class Operation, class Conversion>
 void Combine(Surface& dest, const RECT& area, SourceBlock source, Conversion convert)
 {
-    const Operation operation;
     const std::ptrdiff_t width = area.right - area.left;
-    for (LONG y = area.top; y < area.bottom; ++y) {
-        std::uint32_t* __restrict out = dest.Row(y) + area.left;
-        const std::uint32_t* __restrict in = source.pixels + (y - area.top) * source.stride;
-        for (std::ptrdiff_t x = 0; x < width; ++x)
-            out[x] = operation(out[x], convert(in[x]));
-    }
+    for (LONG y = area.top; y < area.bottom; ++y)
+        CombineRow<Operation>(dest.Row(y) + area.left, source.pixels + (y - area.top) * source.stride, width, convert);
 }
 
 inline void Fill(Surface& dest, const RECT& area, std::uint32_t pixel)

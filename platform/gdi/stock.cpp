@@ -6,6 +6,7 @@
 
 #include "platform/gdi/bitmap.h"
 #include "platform/gdi/brush.h"
+#include "platform/gdi/font.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/pen.h"
 
@@ -68,5 +69,7 @@ HBITMAP DefaultBitmap()
 
 HGDIOBJ GetStockObject(int index)
 {
-    return plat::StockObject(index);
+    if (HGDIOBJ object = plat::StockObject(index))
+        return object;
+    return plat::GetStockFont(index);
 }

@@ -5,7 +5,8 @@
 
 namespace plat {
 
-// The stock object of a GetStockObject index, null for an unknown index.
+// The stock brush or pen of a GetStockObject index, null for any other
+// index (stock fonts come from GetStockFont).
 void* StockObject(int index);
 // The 1 x 1 monochrome bitmap every new memory DC starts with.
 HBITMAP DefaultBitmap();

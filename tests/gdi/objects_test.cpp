@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/base/handles.h"
+#include "platform/gdi/text.h"
 #include "tests/gdi/gdi_fixture.h"
 
 using gdi_test::Canvas;
@@ -31,6 +32,8 @@ TEST(MemoryDC, StartsWithDefaultState)
     EXPECT_EQ(bitmap.bmBitsPixel, 1);
     EXPECT_EQ(GetCurrentObject(dc.get(), OBJ_BRUSH), GetStockObject(WHITE_BRUSH));
     EXPECT_EQ(GetCurrentObject(dc.get(), OBJ_PEN), GetStockObject(BLACK_PEN));
+    EXPECT_EQ(GetCurrentObject(dc.get(), OBJ_FONT), GetStockObject(SYSTEM_FONT));
+    EXPECT_NE(GetStockObject(SYSTEM_FONT), nullptr);
     EXPECT_EQ(GetBkColor(dc.get()), RGB(255, 255, 255));
     EXPECT_EQ(GetTextColor(dc.get()), RGB(0, 0, 0));
     EXPECT_EQ(GetBkMode(dc.get()), OPAQUE);

@@ -41,7 +41,8 @@ private:
     inline static std::size_t s_nNext = 0;
 };
 
-// A particle at (x, y) moving by (vx, vy), made without touching rand().
+// A particle at (x, y) moving by (vx, vy), made without touching rand();
+// it scripts draws of its own, so it is not for use while a ScriptedDraws lives.
 inline CParticle PlacedParticle(int x, int y, int vx = 1, int vy = 1)
 {
     ScriptedDraws draws({0, 0, 0, 0});

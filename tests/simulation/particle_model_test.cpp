@@ -212,6 +212,36 @@ TEST_F(ParticleModel, OnlyTheFirstLaterPartnerTakesPart)
     EXPECT_EQ(VelocityOf(earlier), (Velocity{1, 1}));
 }
 
+TEST_F(ParticleModel, FromEveryPlaceInTheListOnlyTheNextParticleIsThePartner)
+{
+    // Every other particle lies where a partner would be, so only the list
+    // order decides: the one right after the tester, none when it is the tail.
+    for (int nCount = 1; nCount <= 6; ++nCount) {
+        for (int nMine = 0; nMine < nCount; ++nMine) {
+            SCOPED_TRACE(testing::Message() << "particle " << nMine << " of " << nCount);
+            std::vector<CParticle> particles;
+            for (int i = 0; i < nCount; ++i) {
+                particles.push_back(i == nMine ? Make({40, 20}, {3, -2}) : Make({39, 19}, {-1, 2}));
+            }
+            CPtrList list;
+            for (CParticle& particle : particles) {
+                list.AddTail(&particle);
+            }
+            const bool bPartner = nMine + 1 < nCount;
+            {
+                ScriptedDraws draws(bPartner ? std::vector<int>{1, 0, 2, 0, 1, 1} : std::vector<int>{});
+                particles[nMine].Collide(&list);
+            }
+            for (int i = 0; i < nCount; ++i) {
+                const Velocity vExpected = i == nMine ? (bPartner ? Velocity{-2, -1} : Velocity{3, -2})
+                                           : i == nMine + 1 ? Velocity{-2, 3}
+                                                            : Velocity{-1, 2};
+                EXPECT_EQ(VelocityOf(particles[i]), vExpected) << "particle " << i;
+            }
+        }
+    }
+}
+
 TEST_F(ParticleModel, TailAndForeignParticlesFindNoPartner)
 {
     CParticle head = Make({39, 19}, {1, 1});

@@ -1,0 +1,34 @@
+#include "platform/gdi/face_cache.h"
+
+#include <cstring>
+#include <map>
+#include <string>
+#include <tuple>
+
+namespace plat {
+
+namespace {
+
+constexpr LONG kBoldWeight = 600;  // semi-bold and heavier draw bold
+
+}  // namespace
+
+std::shared_ptr<FontFace> AcquireFace(const LOGFONT& logFont)
+{
+    const bool bold = logFont.lfWeight >= kBoldWeight;
+    const bool italic = logFont.lfItalic != 0;
+    const std::string name(logFont.lfFaceName, strnlen(logFont.lfFaceName, LF_FACESIZE));
+    const FaceFile file = MatchFace(name, bold, italic);
+    const GlyphStyle style{bold && !file.bold, italic && !file.italic};
+
+    using Key = std::tuple<std::string, int, int, bool, bool>;
+    static std::map<Key, std::shared_ptr<FontFace>> faces;
+    const Key key{file.path, file.index, logFont.lfHeight, style.embolden, style.oblique};
+    auto found = faces.find(key);
+    if (found == faces.end()) {
+        found = faces.emplace(key, std::make_shared<FontFace>(file, SizeRequest{logFont.lfHeight}, style)).first;
+    }
+    return found->second;
+}
+
+}  // namespace plat

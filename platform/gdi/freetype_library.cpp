@@ -1,0 +1,25 @@
+#include "platform/gdi/freetype_library.h"
+
+namespace plat {
+
+FreeTypeLibrary::FreeTypeLibrary()
+{
+    if (FT_Init_FreeType(&m_library) != 0) {
+        m_library = nullptr;
+    }
+}
+
+FreeTypeLibrary::~FreeTypeLibrary()
+{
+    if (m_library) {
+        FT_Done_FreeType(m_library);
+    }
+}
+
+std::shared_ptr<FreeTypeLibrary> FreeTypeLibrary::Instance()
+{
+    static const std::shared_ptr<FreeTypeLibrary> instance = std::make_shared<FreeTypeLibrary>();
+    return instance;
+}
+
+}  // namespace plat

@@ -1,0 +1,61 @@
+#include "platform/gdi/glyph_cache.h"
+
+#include FT_SYNTHESIS_H
+
+#include <cstring>
+
+namespace plat {
+
+const Glyph& GlyphCache::Get(char32_t character)
+{
+    auto found = m_glyphs.find(character);
+    if (found == m_glyphs.end()) {
+        found = m_glyphs.emplace(character, Render(character)).first;
+    }
+    return found->second;
+}
+
+Glyph GlyphCache::Render(char32_t character) const
+{
+    Glyph glyph;
+    // Control characters take no room and leave no ink.
+    if (character < 0x20 || (character >= 0x7F && character < 0xA0)) {
+        return glyph;
+    }
+    // Light hinting snaps stems vertically only: crisp at dialog sizes
+    // without distorting the letter shapes or the advance widths.
+    const FT_UInt index = FT_Get_Char_Index(m_face, character);
+    if (FT_Load_Glyph(m_face, index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) {
+        return glyph;
+    }
+    FT_GlyphSlot slot = m_face->glyph;
+    if (m_style.oblique) {
+        FT_GlyphSlot_Oblique(slot);
+    }
+    if (m_style.embolden) {
+        FT_GlyphSlot_Embolden(slot);
+    }
+    glyph.advance = int((slot->advance.x + 32) >> 6);
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_LIGHT) != 0) {
+        return glyph;
+    }
+    const FT_Bitmap& bitmap = slot->bitmap;
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || bitmap.width == 0 || bitmap.rows == 0) {
+        return glyph;
+    }
+    glyph.left = slot->bitmap_left;
+    glyph.top = slot->bitmap_top;
+    glyph.width = int(bitmap.width);
+    glyph.rows = int(bitmap.rows);
+    glyph.coverage.resize(std::size_t(glyph.width) * std::size_t(glyph.rows));
+    // A negative pitch stores the rows bottom-up from the start of the buffer.
+    const std::ptrdiff_t pitch = bitmap.pitch;
+    const unsigned char* top = pitch >= 0 ? bitmap.buffer : bitmap.buffer - pitch * (glyph.rows - 1);
+    for (int row = 0; row < glyph.rows; ++row) {
+        std::memcpy(&glyph.coverage[std::size_t(row) * std::size_t(glyph.width)], top + row * pitch,
+                    std::size_t(glyph.width));
+    }
+    return glyph;
+}
+
+}  // namespace plat

@@ -1,0 +1,42 @@
+// Rendered glyphs of one face at one size: 8-bit coverage masks, made once
+// per character and kept for the life of the face.
+#pragma once
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace plat {
+
+struct Glyph {
+    int left = 0;     // from the pen position to the mask's first column
+    int top = 0;      // from the baseline up to the mask's first row
+    int width = 0;    // mask columns
+    int rows = 0;     // mask rows
+    int advance = 0;  // whole pixels to the next pen position
+    std::vector<std::uint8_t> coverage;  // rows * width, 0 = none, 255 = full
+};
+
+struct GlyphStyle {
+    bool embolden = false;  // the face has no bold of its own
+    bool oblique = false;   // the face has no italic of its own
+};
+
+class GlyphCache {
+public:
+    GlyphCache(FT_Face face, GlyphStyle style) : m_face(face), m_style(style) {}
+
+    const Glyph& Get(char32_t character);
+
+private:
+    Glyph Render(char32_t character) const;
+
+    FT_Face m_face;
+    GlyphStyle m_style;
+    std::unordered_map<char32_t, Glyph> m_glyphs;
+};
+
+}  // namespace plat
