@@ -106,6 +106,13 @@ void QueueInput(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 void ClearQueue() { Queue() = QueueState{}; }
 
+void PurgeMessages(HWND hwnd)
+{
+    const auto addressed = [&](const MSG& msg) { return msg.hwnd == hwnd; };
+    std::erase_if(Queue().posted, addressed);
+    std::erase_if(Queue().input, addressed);
+}
+
 }  // namespace plat
 
 using namespace plat;

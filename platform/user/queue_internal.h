@@ -14,6 +14,8 @@ void QueueInput(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 void HandleInput(const InputEvent& event);
 // Empties the queue and the quit request.
 void ClearQueue();
+// Drops the messages waiting for a window that has ended.
+void PurgeMessages(HWND hwnd);
 
 // Whether a message passes GetMessage's window and range filter.
 bool PassesFilter(HWND hwnd, UINT message, HWND filter, UINT filterMin, UINT filterMax);

@@ -1,6 +1,7 @@
 // Creating and destroying windows.
 #include <algorithm>
 
+#include "platform/user/queue_internal.h"
 #include "platform/user/window_class.h"
 #include "platform/user/window_internal.h"
 #include "platform/user/window_state.h"
@@ -51,6 +52,9 @@ void Destroy(HWND hwnd)
         Unlink(*alive);
         UnregisterHandle(hwnd);
     }
+    // Messages still waiting for the window would reach nothing; they must
+    // not stand before a quit request that a loop outside expects next.
+    PurgeMessages(hwnd);
 }
 
 }  // namespace

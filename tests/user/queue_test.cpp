@@ -71,15 +71,30 @@ TEST_F(MessageQueue, PeekWithoutRemovingLeavesTheMessageAndFiltersApply)
     EXPECT_EQ(GetMessage(&msg, reinterpret_cast<HWND>(1), 0, 0), -1);
 }
 
-TEST_F(MessageQueue, MessagesForAWindowDestroyedMeanwhileReachNothing)
+TEST_F(MessageQueue, MessagesWaitingForAWindowGoWithIt)
 {
-    const HWND hwnd = Popup({0, 0, 10, 10});
-    PostMessage(hwnd, WM_USER, 0, 0);
-    DestroyWindow(hwnd);
-    Log().clear();
+    const HWND parent = Popup({0, 0, 10, 10});
+    const HWND child = Child(parent, {0, 0, 5, 5}, 1);
+    const HWND other = Popup({0, 0, 10, 10});
+    Drain();
+    PostMessage(child, WM_USER, 0, 0);
+    PostMessage(parent, WM_NULL, 0, 0);
+    PostMessage(other, WM_USER + 1, 0, 0);
+    DestroyWindow(parent);
+    PostQuitMessage(0);
     MSG msg;
     ASSERT_TRUE(PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE));
-    EXPECT_EQ(msg.hwnd, hwnd);
+    EXPECT_EQ(msg.hwnd, other);
+    ASSERT_TRUE(PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, WM_QUIT) << "nothing for the dead windows stands before the quit request";
+}
+
+TEST_F(MessageQueue, AMessageForAWindowThatIsGoneReachesNothing)
+{
+    const HWND hwnd = Popup({0, 0, 10, 10});
+    DestroyWindow(hwnd);
+    Log().clear();
+    const MSG msg{hwnd, WM_USER, 0, 0, 0, {}};
     EXPECT_EQ(DispatchMessage(&msg), 0);
     EXPECT_TRUE(Log().empty());
 }

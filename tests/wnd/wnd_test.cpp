@@ -296,3 +296,25 @@ TEST_F(WndTest, AControlsOwnObjectSeesItsNotificationsBeforeTheParentsMap)
     EXPECT_FALSE(button.ModifyStyle(0, 0x0B)) << "nothing left to change";
     EXPECT_EQ(button.GetStyle() & 0x0B, 0x0Bu);
 }
+
+// A screen ends as the program's screen cycle expects: its modal loop ends,
+// its window is destroyed, and one message taken out afterwards is the quit
+// request, so that the next screen's loop runs normally.
+TEST_F(WndTest, AfterAMainWindowsModalLoopTheNextMessageIsTheQuitRequest)
+{
+    CWinApp app("test");
+    for (int screen = 0; screen < 2; ++screen) {
+        SCOPED_TRACE(screen);
+        CModalWnd dialog;
+        ASSERT_TRUE(Make(dialog));
+        app.m_pMainWnd = &dialog;
+        dialog.SetTimer(1, 100);
+        display.EndAt(::GetTickCount() + 1000);
+        EXPECT_EQ(dialog.RunModalLoop(), 3) << "the quit request of the screen before did not end this one";
+        dialog.DestroyWindow();
+        MSG msg;
+        ASSERT_TRUE(::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE));
+        EXPECT_EQ(msg.message, WM_QUIT);
+        ::DispatchMessage(&msg);
+    }
+}
