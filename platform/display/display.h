@@ -1,0 +1,63 @@
+// Where the screen goes. The window system composes its windows into the
+// display's screen surface, presents the changed rectangles, and blocks in
+// exactly one place, Wait, when no message is ready.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/base/types.h"
+#include "platform/gdi/surface.h"
+
+namespace plat {
+
+// Milliseconds of the display's clock.
+using Millis = std::uint64_t;
+
+enum class InputKind {
+    MouseMove,
+    ButtonDown,
+    ButtonUp,
+    Wheel,
+    KeyDown,
+    KeyUp,
+    Text,         // typed characters, UTF-8
+    FocusGained,  // the program's screen became the active one
+    FocusLost,
+    Quit,         // the run is over (the user closed the display, or a test's run ended)
+};
+
+enum class MouseButton { Left, Right, Middle };
+
+struct InputEvent {
+    InputKind kind = InputKind::MouseMove;
+    POINT point{};  // screen position, for mouse events
+    MouseButton button = MouseButton::Left;
+    int wheelDelta = 0;   // multiples of 120, positive away from the user
+    UINT virtualKey = 0;  // for key events
+    std::string text;     // for Text
+};
+
+class Display {
+public:
+    Display() = default;
+    virtual ~Display() = default;
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    // The screen's pixels (32-bit), which the window system composes into.
+    virtual std::shared_ptr<Surface> Screen() = 0;
+    // Shows the given rectangles of the screen surface.
+    virtual void Present(std::span<const RECT> changed) = 0;
+    // Returns the input that arrived, waiting at most until the deadline (no
+    // deadline: until input arrives). A deadline at or before Now() only polls.
+    virtual std::vector<InputEvent> Wait(std::optional<Millis> deadline) = 0;
+    virtual Millis Now() const = 0;
+    virtual void Beep() = 0;
+};
+
+}  // namespace plat

@@ -1,0 +1,149 @@
+#include "platform/display/memory_display.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/display/screenshot.h"
+
+namespace plat {
+
+namespace {
+
+// A program that keeps waiting long after its run has ended would hang the
+// test; stop it loudly instead.
+constexpr int kMaxWaitsAfterEnd = 100000;
+constexpr int kIdlePollsBeforeEnd = 10000;
+
+InputEvent MouseEvent(InputKind kind, POINT point, MouseButton button = MouseButton::Left)
+{
+    InputEvent event;
+    event.kind = kind;
+    event.point = point;
+    event.button = button;
+    return event;
+}
+
+InputEvent KeyEvent(InputKind kind, UINT virtualKey)
+{
+    InputEvent event;
+    event.kind = kind;
+    event.virtualKey = virtualKey;
+    return event;
+}
+
+InputEvent PlainEvent(InputKind kind)
+{
+    InputEvent event;
+    event.kind = kind;
+    return event;
+}
+
+}  // namespace
+
+MemoryDisplay::MemoryDisplay(SIZE screen)
+    : m_screen(std::make_shared<Surface>(std::max<LONG>(screen.cx, 1), std::max<LONG>(screen.cy, 1), PixelFormat::Xrgb32))
+{
+}
+
+MemoryDisplay& MemoryDisplay::Add(InputEvent event)
+{
+    m_script.emplace_back(std::move(event));
+    return *this;
+}
+
+MemoryDisplay& MemoryDisplay::MoveMouse(POINT point) { return Add(MouseEvent(InputKind::MouseMove, point)); }
+MemoryDisplay& MemoryDisplay::Press(POINT point, MouseButton button)
+{
+    return Add(MouseEvent(InputKind::ButtonDown, point, button));
+}
+MemoryDisplay& MemoryDisplay::Release(POINT point, MouseButton button)
+{
+    return Add(MouseEvent(InputKind::ButtonUp, point, button));
+}
+MemoryDisplay& MemoryDisplay::Click(POINT point, MouseButton button)
+{
+    return MoveMouse(point).Press(point, button).Release(point, button);
+}
+MemoryDisplay& MemoryDisplay::Wheel(POINT point, int delta)
+{
+    InputEvent event = MouseEvent(InputKind::Wheel, point);
+    event.wheelDelta = delta;
+    return Add(std::move(event));
+}
+MemoryDisplay& MemoryDisplay::KeyDown(UINT virtualKey) { return Add(KeyEvent(InputKind::KeyDown, virtualKey)); }
+MemoryDisplay& MemoryDisplay::KeyUp(UINT virtualKey) { return Add(KeyEvent(InputKind::KeyUp, virtualKey)); }
+MemoryDisplay& MemoryDisplay::Key(UINT virtualKey) { return KeyDown(virtualKey).KeyUp(virtualKey); }
+MemoryDisplay& MemoryDisplay::Type(std::string utf8)
+{
+    InputEvent event = PlainEvent(InputKind::Text);
+    event.text = std::move(utf8);
+    return Add(std::move(event));
+}
+MemoryDisplay& MemoryDisplay::LoseFocus() { return Add(PlainEvent(InputKind::FocusLost)); }
+MemoryDisplay& MemoryDisplay::GainFocus() { return Add(PlainEvent(InputKind::FocusGained)); }
+MemoryDisplay& MemoryDisplay::Pause(Millis duration)
+{
+    if (duration > 0)
+        m_script.emplace_back(Delay{duration});
+    return *this;
+}
+
+void MemoryDisplay::Present(std::span<const RECT>) { ++m_presents; }
+
+bool MemoryDisplay::WriteScreenshot(const std::string& path) const { return WriteBmp(*m_screen, path); }
+
+// Moves the clock toward limit: to the deadline if that comes first, by one
+// millisecond on a poll (the time a program's polling loop spends).
+void MemoryDisplay::Advance(std::optional<Millis> deadline, bool poll, Millis limit)
+{
+    Millis target = limit;
+    if (poll)
+        target = std::min(limit, m_now + 1);
+    else if (deadline)
+        target = std::min(limit, *deadline);
+    m_now = std::max(m_now, target);
+}
+
+std::vector<InputEvent> MemoryDisplay::End()
+{
+    m_ended = true;
+    if (++m_waitsAfterEnd > kMaxWaitsAfterEnd) {
+        std::fputs("memory display: the program keeps running after its run ended\n", stderr);
+        std::abort();
+    }
+    return {PlainEvent(InputKind::Quit)};
+}
+
+std::vector<InputEvent> MemoryDisplay::Wait(std::optional<Millis> deadline)
+{
+    const bool poll = deadline && *deadline <= m_now;
+    if (!m_script.empty()) {
+        m_idlePolls = 0;
+        if (auto* event = std::get_if<InputEvent>(&m_script.front())) {
+            std::vector<InputEvent> events{std::move(*event)};
+            m_script.pop_front();
+            return events;
+        }
+        Delay& delay = std::get<Delay>(m_script.front());
+        const Millis start = m_now;
+        Advance(deadline, poll, m_now + delay.remaining);
+        delay.remaining -= m_now - start;
+        if (delay.remaining == 0)
+            m_script.pop_front();
+        return {};
+    }
+    // A program that only polls ends its run when it next waits, or after
+    // a while of polling with nothing left to deliver.
+    if (!m_endAt && poll && m_idlePolls < kIdlePollsBeforeEnd) {
+        ++m_idlePolls;
+        ++m_now;
+        return {};
+    }
+    if (!m_endAt || m_now >= *m_endAt)
+        return End();
+    Advance(deadline, poll, *m_endAt);
+    return {};
+}
+
+}  // namespace plat

@@ -1,0 +1,13 @@
+// Writing a surface to an image file, for screenshots of a display.
+#pragma once
+
+#include <string>
+
+#include "platform/gdi/surface.h"
+
+namespace plat {
+
+// A 24-bit bottom-up BMP; false if the file cannot be written.
+bool WriteBmp(const Surface& surface, const std::string& path);
+
+}  // namespace plat

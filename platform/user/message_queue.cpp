@@ -1,0 +1,213 @@
+// The thread's queue: posted messages, input, the quit request, then paints
+// and timers made when nothing else waits. The one place that blocks is the
+// display's wait.
+#include <deque>
+
+#include "platform/user/display_link.h"
+#include "platform/user/input.h"
+#include "platform/user/paint.h"
+#include "platform/user/queue_internal.h"
+#include "platform/user/window_internal.h"
+#include "platform/user/window_state.h"
+
+namespace plat {
+
+namespace {
+
+struct QueueState {
+    std::deque<MSG> posted;
+    std::deque<MSG> input;
+    bool quit = false;
+    int quitCode = 0;
+    LONG messageTime = 0;
+};
+
+QueueState& Queue()
+{
+    static QueueState state;
+    return state;
+}
+
+MSG Stamp(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return {hwnd, message, wParam, lParam, DWORD(CurrentDisplay().Now()), Windows().cursor};
+}
+
+bool TakeFrom(std::deque<MSG>& queue, MSG* msg, HWND filter, UINT filterMin, UINT filterMax, bool remove)
+{
+    for (auto it = queue.begin(); it != queue.end(); ++it) {
+        if (!PassesFilter(it->hwnd, it->message, filter, filterMin, filterMax))
+            continue;
+        *msg = *it;
+        if (remove)
+            queue.erase(it);
+        return true;
+    }
+    return false;
+}
+
+// The next ready message, in the queue's order of priority.
+bool Take(MSG* msg, HWND filter, UINT filterMin, UINT filterMax, bool remove)
+{
+    QueueState& queue = Queue();
+    if (TakeFrom(queue.posted, msg, filter, filterMin, filterMax, remove) ||
+        TakeFrom(queue.input, msg, filter, filterMin, filterMax, remove))
+        return true;
+    if (queue.quit && PassesFilter(nullptr, WM_QUIT, nullptr, filterMin, filterMax)) {
+        *msg = Stamp(nullptr, WM_QUIT, WPARAM(queue.quitCode), 0);
+        if (remove)
+            queue.quit = false;
+        return true;
+    }
+    if (PassesFilter(nullptr, WM_PAINT, nullptr, filterMin, filterMax) && FindPaintWindow(msg, filter)) {
+        *msg = Stamp(msg->hwnd, WM_PAINT, 0, 0);
+        return true;
+    }
+    if (!PassesFilter(nullptr, WM_TIMER, nullptr, filterMin, filterMax) || !TakeDueTimer(msg, filter, remove))
+        return false;
+    msg->pt = Windows().cursor;
+    return true;
+}
+
+// Shows what changed on the screen, then takes the display's input: waiting
+// until the next timer is due, or only polling.
+void Pump(bool block)
+{
+    ComposeScreen();
+    Display& display = CurrentDisplay();
+    std::optional<Millis> deadline = NextTimerDue();
+    if (!block)
+        deadline = display.Now();
+    for (const InputEvent& event : display.Wait(deadline))
+        HandleInput(event);
+}
+
+void Remember(const MSG& msg, bool remove)
+{
+    if (remove)
+        Queue().messageTime = LONG(msg.time);
+}
+
+}  // namespace
+
+bool PassesFilter(HWND hwnd, UINT message, HWND filter, UINT filterMin, UINT filterMax)
+{
+    if ((filterMin || filterMax) && (message < filterMin || message > filterMax))
+        return false;
+    if (!filter || message == WM_QUIT)
+        return true;
+    return hwnd == filter || IsChild(filter, hwnd);
+}
+
+void QueueInput(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    Queue().input.push_back(Stamp(hwnd, message, wParam, lParam));
+}
+
+void ClearQueue() { Queue() = QueueState{}; }
+
+void PurgeMessages(HWND hwnd)
+{
+    const auto addressed = [&](const MSG& msg) { return msg.hwnd == hwnd; };
+    std::erase_if(Queue().posted, addressed);
+    std::erase_if(Queue().input, addressed);
+}
+
+}  // namespace plat
+
+using namespace plat;
+
+BOOL GetMessage(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax)
+{
+    if (!msg || (hwnd && !IsWindow(hwnd)))
+        return -1;
+    while (!Take(msg, hwnd, filterMin, filterMax, true))
+        Pump(true);
+    Remember(*msg, true);
+    return msg->message == WM_QUIT ? FALSE : TRUE;
+}
+
+BOOL PeekMessage(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeFlags)
+{
+    if (!msg || (hwnd && !IsWindow(hwnd)))
+        return FALSE;
+    const bool remove = (removeFlags & PM_REMOVE) != 0;
+    if (!Take(msg, hwnd, filterMin, filterMax, remove)) {
+        Pump(false);
+        if (!Take(msg, hwnd, filterMin, filterMax, remove))
+            return FALSE;
+    }
+    Remember(*msg, remove);
+    return TRUE;
+}
+
+BOOL WaitMessage()
+{
+    MSG msg;
+    while (!Take(&msg, nullptr, 0, 0, false))
+        Pump(true);
+    return TRUE;
+}
+
+BOOL TranslateMessage(const MSG* msg)
+{
+    if (!msg || msg->message != WM_KEYDOWN)
+        return FALSE;
+    // Typed text arrives from the display as characters; the keys that type
+    // control characters make theirs here.
+    WPARAM character = 0;
+    switch (msg->wParam) {
+    case VK_BACK:
+    case VK_TAB:
+    case VK_RETURN:
+    case VK_ESCAPE:
+        character = msg->wParam;
+        break;
+    default:
+        return FALSE;
+    }
+    Queue().posted.push_front(Stamp(msg->hwnd, WM_CHAR, character, msg->lParam));
+    return TRUE;
+}
+
+LRESULT DispatchMessage(const MSG* msg)
+{
+    if (!msg)
+        return 0;
+    if (msg->message == WM_TIMER && msg->lParam) {
+        CallTimerProc(*msg);
+        return 0;
+    }
+    if (!IsWindow(msg->hwnd))
+        return 0;
+    if (msg->message != WM_PAINT)
+        return Deliver(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+    const int paints = PaintCount(msg->hwnd);
+    const LRESULT result = Deliver(msg->hwnd, WM_PAINT, 0, 0);
+    if (IsWindow(msg->hwnd) && PaintCount(msg->hwnd) == paints)
+        ValidateRect(msg->hwnd, nullptr);
+    return result;
+}
+
+BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (hwnd && !IsWindow(hwnd))
+        return FALSE;
+    Queue().posted.push_back(Stamp(hwnd, message, wParam, lParam));
+    return TRUE;
+}
+
+LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return Deliver(hwnd, message, wParam, lParam);
+}
+
+void PostQuitMessage(int exitCode)
+{
+    Queue().quit = true;
+    Queue().quitCode = exitCode;
+}
+
+LONG GetMessageTime() { return Queue().messageTime; }
+
+DWORD GetTickCount() { return DWORD(CurrentDisplay().Now()); }

@@ -1,0 +1,106 @@
+#include "platform/user/window_dc.h"
+
+#include <map>
+
+#include "platform/gdi/dc.h"
+#include "platform/user/display_link.h"
+#include "platform/user/paint.h"
+#include "platform/user/rects.h"
+
+namespace plat {
+
+namespace {
+
+// The DCs handed out by GetDC, BeginPaint and their like, so that ReleaseDC
+// deletes only those and never a DC the program made itself.
+std::map<HDC, HWND>& HandedOut()
+{
+    static std::map<HDC, HWND> dcs;
+    return dcs;
+}
+
+RECT ClientInScreen(const Window& window)
+{
+    const POINT origin = ClientOrigin(window);
+    const RECT client = ClientInWindow(window);
+    return {origin.x, origin.y, origin.x + client.right - client.left, origin.y + client.bottom - client.top};
+}
+
+// What of a screen rectangle of the window its ancestors' client areas leave visible.
+RECT CutToAncestors(const Window& window, RECT screen)
+{
+    for (const Window* parent = LookupWindow(window.parent); parent; parent = LookupWindow(parent->parent))
+        screen = Intersection(screen, ClientInScreen(*parent));
+    return screen;
+}
+
+HDC HandOut(Window& window, POINT screenOrigin, RECT screenClip)
+{
+    Window& top = TopLevelOf(window);
+    const RECT topRect = ScreenRect(top);
+    const POINT origin{screenOrigin.x - topRect.left, screenOrigin.y - topRect.top};
+    const RECT clip = Offset(screenClip, -topRect.left, -topRect.top);
+    const HDC hdc = MakeSurfaceDC(top.surface, origin, IsEmpty(clip) ? RECT{} : clip);
+    if (hdc)
+        HandedOut()[hdc] = window.hwnd;
+    return hdc;
+}
+
+}  // namespace
+
+RECT VisibleInSurface(const Window& window, bool clientOnly)
+{
+    const RECT visible = CutToAncestors(window, clientOnly ? ClientInScreen(window) : ScreenRect(window));
+    const RECT topRect = ScreenRect(TopLevelOf(window));
+    return Offset(visible, -topRect.left, -topRect.top);
+}
+
+HDC MakeClientDC(Window& window, const RECT* clip)
+{
+    const POINT origin = ClientOrigin(window);
+    RECT screenClip = CutToAncestors(window, ClientInScreen(window));
+    if (clip)
+        screenClip = Intersection(screenClip, Offset(*clip, origin.x, origin.y));
+    return HandOut(window, origin, screenClip);
+}
+
+HDC MakeFrameDC(Window& window)
+{
+    const RECT rect = ScreenRect(window);
+    return HandOut(window, {rect.left, rect.top}, CutToAncestors(window, rect));
+}
+
+}  // namespace plat
+
+using namespace plat;
+
+HDC GetDC(HWND hwnd)
+{
+    if (!hwnd) {
+        const auto screen = CurrentDisplay().Screen();
+        const HDC hdc = MakeSurfaceDC(screen, {0, 0}, screen->Bounds());
+        if (hdc)
+            HandedOut()[hdc] = nullptr;
+        return hdc;
+    }
+    Window* window = LookupWindow(hwnd);
+    return window ? MakeClientDC(*window, nullptr) : nullptr;
+}
+
+HDC GetWindowDC(HWND hwnd)
+{
+    if (!hwnd)
+        return GetDC(nullptr);
+    Window* window = LookupWindow(hwnd);
+    return window ? MakeFrameDC(*window) : nullptr;
+}
+
+int ReleaseDC(HWND, HDC hdc)
+{
+    const auto found = HandedOut().find(hdc);
+    if (found == HandedOut().end())
+        return 0;
+    HandedOut().erase(found);
+    DeleteDC(hdc);
+    return 1;
+}

@@ -1,0 +1,95 @@
+#include "platform/user/window_object.h"
+
+#include <algorithm>
+
+#include "platform/user/metrics.h"
+#include "platform/user/window_state.h"
+
+namespace plat {
+
+WindowState& Windows()
+{
+    static WindowState state;
+    return state;
+}
+
+Window* LookupWindow(HWND hwnd) { return LookupHandleAs<Window>(hwnd); }
+
+std::shared_ptr<Surface> NewSurface(int width, int height)
+{
+    return std::make_shared<Surface>(std::max(width, 1), std::max(height, 1), PixelFormat::Xrgb32);
+}
+
+bool IsChildStyle(DWORD style) { return (style & (WS_CHILD | WS_POPUP)) == WS_CHILD; }
+
+RECT FrameInsets(DWORD style, DWORD exStyle)
+{
+    int edge = 0;
+    if (style & WS_DLGFRAME)
+        edge = GetSystemMetrics(SM_CXDLGFRAME);
+    else if (style & WS_BORDER)
+        edge = GetSystemMetrics(SM_CXBORDER);
+    if (exStyle & WS_EX_CLIENTEDGE)
+        edge += GetSystemMetrics(SM_CXEDGE);
+    const int caption = (style & WS_CAPTION) == WS_CAPTION ? GetSystemMetrics(SM_CYCAPTION) : 0;
+    return {edge, edge + caption, edge, edge};
+}
+
+RECT ClientInWindow(const Window& window)
+{
+    const RECT insets = FrameInsets(window.style, window.exStyle);
+    const LONG width = window.rect.right - window.rect.left;
+    const LONG height = window.rect.bottom - window.rect.top;
+    RECT client{insets.left, insets.top, width - insets.right, height - insets.bottom};
+    if (client.right < client.left)
+        client.right = client.left;
+    if (client.bottom < client.top)
+        client.bottom = client.top;
+    return client;
+}
+
+POINT ClientOrigin(const Window& window)
+{
+    const RECT screen = ScreenRect(window);
+    const RECT client = ClientInWindow(window);
+    return {screen.left + client.left, screen.top + client.top};
+}
+
+RECT ScreenRect(const Window& window)
+{
+    RECT rect = window.rect;
+    if (const Window* parent = LookupWindow(window.parent)) {
+        const POINT origin = ClientOrigin(*parent);
+        rect.left += origin.x;
+        rect.right += origin.x;
+        rect.top += origin.y;
+        rect.bottom += origin.y;
+    }
+    return rect;
+}
+
+Window& TopLevelOf(const Window& window)
+{
+    Window* top = LookupWindow(window.hwnd);
+    while (Window* parent = LookupWindow(top->parent))
+        top = parent;
+    return *top;
+}
+
+bool IsShown(const Window& window)
+{
+    for (const Window* w = &window; w; w = LookupWindow(w->parent))
+        if (!(w->style & WS_VISIBLE))
+            return false;
+    return true;
+}
+
+LRESULT Deliver(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const Window* window = LookupWindow(hwnd);
+    if (!window || !window->proc)
+        return 0;
+    return window->proc(hwnd, message, wParam, lParam);
+}
+
+}  // namespace plat
