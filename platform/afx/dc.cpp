@@ -92,6 +92,11 @@ CPen* CDC::SelectObject(CPen* pPen)
     return CPen::FromHandle(static_cast<HPEN>(Select(pPen)));
 }
 
+CFont* CDC::SelectObject(CFont* pFont)
+{
+    return CFont::FromHandle(static_cast<HFONT>(Select(pFont)));
+}
+
 CGdiObject* CDC::SelectObject(CGdiObject* pObject)
 {
     return CGdiObject::FromHandle(Select(pObject));
@@ -101,6 +106,11 @@ CGdiObject* CDC::SelectStockObject(int nIndex)
 {
     HGDIOBJ hStock = ::GetStockObject(nIndex);
     return hStock ? CGdiObject::FromHandle(::SelectObject(m_hDC, hStock)) : nullptr;
+}
+
+CFont* CDC::GetCurrentFont() const
+{
+    return CFont::FromHandle(static_cast<HFONT>(::GetCurrentObject(m_hDC, OBJ_FONT)));
 }
 
 BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop)
@@ -153,4 +163,11 @@ CPoint CDC::MoveTo(int x, int y)
     POINT previous{0, 0};
     ::MoveToEx(m_hDC, x, y, &previous);
     return previous;
+}
+
+CSize CDC::GetTextExtent(LPCSTR lpszString, int nCount) const
+{
+    SIZE size{0, 0};
+    ::GetTextExtentPoint32(m_hDC, lpszString, nCount, &size);
+    return size;
 }

@@ -1,9 +1,12 @@
 #include "platform/afx/gdiobj.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "platform/afx/dc.h"
 #include "platform/afx/tempmap.h"
+#include "platform/base/muldiv.h"
 #include "platform/gdi/gdiobject.h"
 
 namespace {
@@ -25,10 +28,15 @@ std::unique_ptr<CGdiObject> NewWrapper(plat::HandleKind kind)
         return std::make_unique<CBrush>();
     case plat::HandleKind::Pen:
         return std::make_unique<CPen>();
+    case plat::HandleKind::Font:
+        return std::make_unique<CFont>();
     default:
         return std::make_unique<CGdiObject>();
     }
 }
+
+// The resolution of the screen, which every DC here shares.
+constexpr int kScreenDpi = 96;
 
 template <class T>
 T* TypedFromHandle(HGDIOBJ hObject)
@@ -113,4 +121,38 @@ CBrush* CBrush::FromHandle(HBRUSH hBrush)
 CPen* CPen::FromHandle(HPEN hPen)
 {
     return TypedFromHandle<CPen>(hPen);
+}
+
+CFont* CFont::FromHandle(HFONT hFont)
+{
+    return TypedFromHandle<CFont>(hFont);
+}
+
+BOOL CFont::CreateFont(int nHeight, int nWidth, int nEscapement, int nOrientation, int nWeight, BYTE bItalic,
+                       BYTE bUnderline, BYTE cStrikeOut, BYTE nCharSet, BYTE nOutPrecision, BYTE nClipPrecision,
+                       BYTE nQuality, BYTE nPitchAndFamily, LPCSTR lpszFacename)
+{
+    return AttachNew(::CreateFont(nHeight, nWidth, nEscapement, nOrientation, nWeight, bItalic, bUnderline,
+                                  cStrikeOut, nCharSet, nOutPrecision, nClipPrecision, nQuality, nPitchAndFamily,
+                                  lpszFacename));
+}
+
+BOOL CFont::CreatePointFont(int nPointSize, LPCSTR lpszFaceName, CDC* pDC)
+{
+    LOGFONT logFont{};
+    logFont.lfCharSet = DEFAULT_CHARSET;
+    logFont.lfHeight = nPointSize;
+    if (lpszFaceName)
+        std::strncpy(logFont.lfFaceName, lpszFaceName, LF_FACESIZE - 1);
+    return CreatePointFontIndirect(&logFont, pDC);
+}
+
+BOOL CFont::CreatePointFontIndirect(const LOGFONT* lpLogFont, CDC* pDC)
+{
+    if (!lpLogFont)
+        return FALSE;
+    const int dpi = pDC ? pDC->GetDeviceCaps(LOGPIXELSY) : kScreenDpi;
+    LOGFONT logFont = *lpLogFont;
+    logFont.lfHeight = -std::abs(MulDiv(dpi, lpLogFont->lfHeight, 720));
+    return CreateFontIndirect(&logFont);
 }

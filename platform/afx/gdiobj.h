@@ -4,6 +4,7 @@
 
 #include "platform/base/types.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/text.h"
 
 class CDC;
 
@@ -74,4 +75,25 @@ public:
         return AttachNew(::CreatePen(nPenStyle, nWidth, crColor));
     }
     operator HPEN() const { return static_cast<HPEN>(m_hObject); }
+};
+
+class CFont : public CGdiObject {
+public:
+    static CFont* FromHandle(HFONT hFont);
+
+    BOOL CreateFontIndirect(const LOGFONT* lpLogFont)
+    {
+        return lpLogFont ? AttachNew(::CreateFontIndirect(lpLogFont)) : FALSE;
+    }
+    BOOL CreateFont(int nHeight, int nWidth, int nEscapement, int nOrientation, int nWeight, BYTE bItalic,
+                    BYTE bUnderline, BYTE cStrikeOut, BYTE nCharSet, BYTE nOutPrecision, BYTE nClipPrecision,
+                    BYTE nQuality, BYTE nPitchAndFamily, LPCSTR lpszFacename);
+    // A font of nPointSize tenths of a point, at the resolution of pDC (of
+    // the screen when null): 90 tenths at 96 dpi give a height of -12 pixels.
+    BOOL CreatePointFont(int nPointSize, LPCSTR lpszFaceName, CDC* pDC = nullptr);
+    // The same, with lfHeight in tenths of a point.
+    BOOL CreatePointFontIndirect(const LOGFONT* lpLogFont, CDC* pDC = nullptr);
+
+    int GetLogFont(LOGFONT* pLogFont) const { return GetObject(sizeof(LOGFONT), pLogFont); }
+    operator HFONT() const { return static_cast<HFONT>(m_hObject); }
 };
