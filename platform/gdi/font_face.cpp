@@ -1,6 +1,6 @@
 #include "platform/gdi/font_face.h"
 
-#include "platform/gdi/cp1252.h"
+#include "platform/base/cp1252.h"
 
 #include FT_TRUETYPE_TABLES_H
 

@@ -1,6 +1,6 @@
 #include "platform/gdi/font_match.h"
 
-#include "platform/gdi/cp1252.h"
+#include "platform/base/cp1252.h"
 
 #include <fontconfig/fontconfig.h>
 

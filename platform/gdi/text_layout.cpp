@@ -1,6 +1,6 @@
 #include "platform/gdi/text_layout.h"
 
-#include "platform/gdi/cp1252.h"
+#include "platform/base/cp1252.h"
 #include "platform/gdi/text.h"
 
 #include <algorithm>

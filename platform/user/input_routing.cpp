@@ -1,7 +1,7 @@
 // Display input becomes window messages: the mouse goes to the capture window
 // or to the window found by hit testing, keys and text to the focus window,
 // and the display's focus changes become WM_ACTIVATEAPP.
-#include "platform/user/cp1252.h"
+#include "platform/base/cp1252.h"
 #include "platform/user/hit_test.h"
 #include "platform/user/input.h"
 #include "platform/user/queue_internal.h"

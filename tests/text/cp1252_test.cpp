@@ -1,4 +1,4 @@
-#include "platform/gdi/cp1252.h"
+#include "platform/base/cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +38,30 @@ TEST(Cp1252, ToUtf8)
     EXPECT_EQ(plat::Cp1252ToUtf8("Temp\xE9rature"), "Temp\xC3\xA9rature");
     EXPECT_EQ(plat::Cp1252ToUtf8("\x80\x92\x9C"), "\xE2\x82\xAC\xE2\x80\x99\xC5\x93");
     EXPECT_EQ(plat::Cp1252ToUtf8(""), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Cp1252, FromUtf8)
+{
+    struct Case {
+        const char* utf8;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Temp\xC3\xA9rature", "Temp\xE9rature"},
+        {"\xE2\x82\xAC\xE2\x80\x99\xC5\x93", "\x80\x92\x9C"},
+        {"\xE2\x86\x92", "?"},             // an arrow has no byte
+        {"\xC2\x81", "?"},                 // nor a C1 control
+        {"a\xC3", "a"},                    // a cut sequence is dropped
+        {"\xC0\xAF" "b", "b"},             // an overlong form is not a character
+        {"\xED\xA0\x80" "c", "c"},         // nor a surrogate
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(plat::Cp1252FromUtf8(c.utf8), c.expected) << c.utf8;
+    }
 }
 
 }  // namespace
