@@ -70,7 +70,7 @@ void Triangle(HDC hdc, const RECT& box, Arrow direction, COLORREF color)
 {
     const LONG w = box.right - box.left;
     const LONG h = box.bottom - box.top;
-    const LONG n = std::max<LONG>(1, std::min(w, h) / 3);
+    const LONG n = std::max<LONG>(1, (std::min(w, h) + 3) / 3);
     const bool horizontal = direction == Arrow::Left || direction == Arrow::Right;
     // The tip and the base of the triangle, centred in the box.
     const LONG across = horizontal ? box.top + (h - (2 * n - 1)) / 2 : box.left + (w - (2 * n - 1)) / 2;
