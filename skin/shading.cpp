@@ -25,7 +25,7 @@ struct RingLevels {
 
 RingLevels LevelsOfRing(int nStyle, int i, int n)
 {
-    const int nOuter = n + 1 - i;
+    const int nOuter = n - i + 1;
     switch (nStyle) {
     case BEVEL_SUNKEN_IN:
         return {i, -i};
