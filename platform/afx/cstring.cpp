@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "platform/user/resources.h"
 
@@ -67,6 +68,13 @@ int FindFrom(const std::string& text, std::string_view sought, int nStart)
     return found == std::string::npos ? -1 : int(found);
 }
 
+template <class TLeft, class TRight>
+CString Joined(const TLeft& left, const TRight& right)
+{
+    CString result(left);
+    return result += right;
+}
+
 }  // namespace
 
 CString::CString(LPCSTR psz)
@@ -119,17 +127,6 @@ CString& CString::operator+=(char ch)
     m_str += ch;
     return *this;
 }
-
-namespace {
-
-template <class TLeft, class TRight>
-CString Joined(const TLeft& left, const TRight& right)
-{
-    CString result(left);
-    return result += right;
-}
-
-}  // namespace
 
 CString operator+(const CString& left, const CString& right) { return Joined(left, right); }
 CString operator+(const CString& left, LPCSTR right) { return Joined(left, right); }
