@@ -1,6 +1,7 @@
 // The SDL display alone on a real X server: it shows a known picture, echoes
 // the input it receives on standard output, one event a line, marks each
-// mouse press with a green square presented on its own, and ends on Escape.
+// mouse press with a green square presented on its own, beeps on B, and
+// ends on Escape.
 #include <cstdio>
 #include <string>
 
@@ -47,6 +48,8 @@ bool Echo(plat::SdlDisplay& display, plat::Surface& screen, const plat::InputEve
     }
     case plat::InputKind::KeyDown:
         std::printf("key 0x%02X\n", event.virtualKey);
+        if (event.virtualKey == 'B')
+            display.Beep();
         return event.virtualKey == VK_ESCAPE;
     case plat::InputKind::Text:
         std::printf("text %s\n", event.text.c_str());

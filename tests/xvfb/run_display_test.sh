@@ -1,7 +1,8 @@
 #!/bin/sh
 # The SDL display on a private X server: the picture it presents is what the
 # server shows, the mouse reaches the far corner of the screen, a press's
-# mark is presented on its own, keys and typed text arrive, Escape ends it.
+# mark is presented on its own, keys and typed text arrive, a beep without a
+# sound device changes nothing, Escape ends it.
 # Usage: run_display_test.sh PROGRAM WORKDIR
 set -u
 program=$1
@@ -47,6 +48,7 @@ if [ -n "${window:-}" ]; then
     import -window root "$work/display-pressed.png"
     expect_pixel "$work/display-pressed.png" 1235 765 0,255,0 "mark of the press" || status=1
     expect_pixel "$work/display-pressed.png" 1229 760 0,0,255 "left of the mark" || status=1
+    xdotool key b
     xdotool key Escape
 fi
 wait "$pid"
@@ -54,8 +56,9 @@ code=$?
 [ "$code" -eq 0 ] || fail "the program ended with $code: $(cat "$work/display.err")"
 grep -q '^down left 1230 760$' "$work/display.out" || fail "the press at the far corner did not arrive"
 typed=$(sed -n 's/^text //p' "$work/display.out" | tr -d '\n')
-[ "$typed" = "42" ] || fail "typed text: '$typed'"
+[ "$typed" = "42b" ] || fail "typed text: '$typed'"
 grep -q '^key 0x34$' "$work/display.out" || fail "the key 4 did not arrive"
+grep -q '^key 0x42$' "$work/display.out" || fail "the key B did not arrive"
 grep -q '^key 0x1B$' "$work/display.out" || fail "Escape did not arrive"
 [ "$status" -eq 0 ] || cat "$work/display.out" >&2
 exit "$status"
