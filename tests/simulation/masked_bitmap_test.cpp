@@ -37,13 +37,13 @@ COLORREF PixelOf(HGDIOBJ hBitmap, int x, int y)
     return plat::GetBitmapSurface(static_cast<HBITMAP>(hBitmap))->Color(x, y);
 }
 
-// Each pixel of the canvas its own colour, so that a pixel taken from the
-// wrong place of the target shows.
+// Each pixel of the canvas its own colour (up to 256 x 256), so that a pixel
+// taken from the wrong place of the target shows.
 void FillPattern(Canvas& canvas, int nWidth, int nHeight)
 {
     for (int y = 0; y < nHeight; ++y) {
         for (int x = 0; x < nWidth; ++x) {
-            canvas.dc.SetPixel(x, y, RGB(BYTE(10 * x), BYTE(10 * y), 77));
+            canvas.dc.SetPixel(x, y, RGB(BYTE(x), BYTE(y), 77));
         }
     }
 }
@@ -151,6 +151,9 @@ TEST_F(MaskedBitmap, EveryPixelOfTheKeyColourIsTransparentAndOnlyThose)
         CreatePicture(bitmap, c.rows);
         Canvas canvas(7, 6);
         FillPattern(canvas, 7, 6);
+        // The target's own colours play no part.
+        canvas.dc.SetBkColor(RGB(0, 0, 255));
+        canvas.dc.SetTextColor(RGB(255, 255, 0));
         bitmap.DrawTransparent(canvas.dc.GetSafeHdc(), 2, 1);
 
         ASSERT_NE(bitmap.m_hMask, nullptr);
