@@ -100,7 +100,8 @@ void DrawPush(HWND hwnd, const ButtonState& state, HDC hdc)
 
 void Paint(HWND hwnd, HDC hdc, UINT action)
 {
-    const ButtonState& state = States().Of(hwnd);
+    // A copy: the parent, asked for colours, may do anything to the button.
+    const ButtonState state = States().Of(hwnd);
     if (Kind(hwnd) == BS_OWNERDRAW)
         DrawOwner(hwnd, state, hdc, action);
     else
