@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "platform/controls/edit_control.h"
+#include "platform/controls/gdi_scope.h"
 #include "platform/controls/static_control.h"
 #include "platform/gdi/text.h"
 #include "platform/user/clipboard.h"
 #include "tests/text/ink.h"
 #include "tests/user/window_fixture.h"
+
+using OwnedBrush = plat::OwnedGdi<HBRUSH>;
 
 class ControlTest : public WindowTest {
 public:
