@@ -134,7 +134,8 @@ void Step(HWND hwnd, EditState& state, bool right)
 
 void OnKeyDown(HWND hwnd, EditState& state, UINT key)
 {
-    const bool control = Held(VK_CONTROL);
+    // AltGr comes as Ctrl+Alt and types characters; it is no shortcut.
+    const bool control = Held(VK_CONTROL) && !Held(VK_MENU);
     const bool shift = Held(VK_SHIFT);
     switch (key) {
     case VK_LEFT:
@@ -362,6 +363,7 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return LRESULT(state->buffer.Size());
     case WM_SETFONT:
         state->font = reinterpret_cast<HFONT>(wParam);
+        state->measured = false;
         MeasureEditFont(hwnd, *state);
         ScrollEditToCaret(hwnd, *state);
         if (LOWORD(lParam))
