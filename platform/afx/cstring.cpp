@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "platform/user/resources.h"
 
@@ -67,6 +68,13 @@ int FindFrom(const std::string& text, std::string_view sought, int nStart)
     return found == std::string::npos ? -1 : int(found);
 }
 
+template <class TLeft, class TRight>
+CString Joined(const TLeft& left, const TRight& right)
+{
+    CString result(left);
+    return result += right;
+}
+
 }  // namespace
 
 CString::CString(LPCSTR psz)
@@ -120,35 +128,11 @@ CString& CString::operator+=(char ch)
     return *this;
 }
 
-CString operator+(const CString& left, const CString& right)
-{
-    CString result(left);
-    return result += right;
-}
-
-CString operator+(const CString& left, LPCSTR right)
-{
-    CString result(left);
-    return result += right;
-}
-
-CString operator+(LPCSTR left, const CString& right)
-{
-    CString result(left);
-    return result += right;
-}
-
-CString operator+(const CString& left, char right)
-{
-    CString result(left);
-    return result += right;
-}
-
-CString operator+(char left, const CString& right)
-{
-    CString result(left);
-    return result += right;
-}
+CString operator+(const CString& left, const CString& right) { return Joined(left, right); }
+CString operator+(const CString& left, LPCSTR right) { return Joined(left, right); }
+CString operator+(LPCSTR left, const CString& right) { return Joined(left, right); }
+CString operator+(const CString& left, char right) { return Joined(left, right); }
+CString operator+(char left, const CString& right) { return Joined(left, right); }
 
 int CString::Compare(LPCSTR psz) const
 {
@@ -268,21 +252,21 @@ void CString::Format(LPCSTR pszFormat, ...)
 }
 
 // Measured first, then written into a buffer of that size: no output is
-// ever cut, and a failed conversion leaves the string empty.
+// ever cut, and a failed conversion leaves the string empty. The old text
+// stays until the end, as an argument may point into it.
 void CString::FormatV(LPCSTR pszFormat, va_list args)
 {
-    m_str.clear();
-    if (!pszFormat)
-        return;
+    std::string text;
     va_list measure;
     va_copy(measure, args);
-    const int length = std::vsnprintf(nullptr, 0, pszFormat, measure);
+    const int length = pszFormat ? std::vsnprintf(nullptr, 0, pszFormat, measure) : -1;
     va_end(measure);
-    if (length <= 0)
-        return;
-    std::string text(std::size_t(length), '\0');
-    if (std::vsnprintf(text.data(), text.size() + 1, pszFormat, args) == length)
-        m_str = std::move(text);
+    if (length > 0) {
+        text.resize(std::size_t(length));
+        if (std::vsnprintf(text.data(), text.size() + 1, pszFormat, args) != length)
+            text.clear();
+    }
+    m_str = std::move(text);
 }
 
 LPSTR CString::GetBuffer(int nMinBufLength)

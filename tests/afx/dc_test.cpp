@@ -2,10 +2,7 @@
 // wrappers and the solid fills and frames drawn with them.
 #include <gtest/gtest.h>
 
-#include "platform/afx/dc.h"
-#include "platform/afx/tempmap.h"
-#include "platform/base/handles.h"
-#include "platform/gdi/surface.h"
+#include "tests/afx/canvas.h"
 
 namespace {
 
@@ -14,40 +11,10 @@ std::size_t LiveDCs()
     return plat::LiveHandleCount(plat::HandleKind::DC);
 }
 
-// A memory CDC drawing on its own colour bitmap.
-class Canvas {
-public:
-    Canvas(int width, int height)
-    {
-        dc.CreateCompatibleDC(nullptr);
-        bitmap.CreateBitmap(width, height, 1, 32, nullptr);
-        m_previous = dc.SelectObject(&bitmap);
-    }
-    ~Canvas() { dc.SelectObject(m_previous); }
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
-
-    COLORREF at(int x, int y) const { return plat::GetBitmapSurface(bitmap)->Color(x, y); }
-
-    CBitmap bitmap;
-    CDC dc;
-
-private:
-    CBitmap* m_previous = nullptr;
-};
-
 }  // namespace
 
-class CDCTest : public ::testing::Test {
-protected:
-    void TearDown() override
-    {
-        AfxDeleteTempObjects();
-        EXPECT_EQ(plat::LiveHandleCount(), m_live);
-    }
-
-    std::size_t m_live = plat::LiveHandleCount();
-};
+using CDCTest = afx_test::HandleCheckedTest;
+using afx_test::Canvas;
 
 TEST_F(CDCTest, DestructorDeletesTheDcItHolds)
 {
