@@ -6,6 +6,7 @@
 
 class CEdit : public CWnd {
 public:
+    using CWnd::Create;
     // Registers the control's class first, so the object works on its own.
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
 

@@ -6,6 +6,7 @@
 
 class CStatic : public CWnd {
 public:
+    using CWnd::Create;
     // Registers the control's class first, so the object works on its own.
     BOOL Create(LPCSTR lpszText, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID = 0xFFFF);
 

@@ -8,7 +8,7 @@
 
 #include "platform/controls/control_colors.h"
 #include "platform/controls/control_state.h"
-#include "platform/controls/dialog_codes.h"
+#include "platform/user/dialog.h"
 #include "platform/controls/edit_view.h"
 #include "platform/user/clipboard.h"
 #include "platform/user/input.h"

@@ -2,7 +2,7 @@
 
 #include "platform/controls/control_colors.h"
 #include "platform/controls/control_state.h"
-#include "platform/controls/dialog_codes.h"
+#include "platform/user/dialog.h"
 #include "platform/controls/static_state.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/paint.h"

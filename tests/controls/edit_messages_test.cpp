@@ -2,7 +2,7 @@
 // typed or set by the program, and only then; the focus notifications; the
 // text limit; the selection calls; read-only and digits-only edits.
 #include "platform/afx/edit.h"
-#include "platform/controls/dialog_codes.h"
+#include "platform/user/dialog.h"
 #include "tests/controls/control_fixture.h"
 
 using EditMessages = ControlTest;
