@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/base/types.h"
-#include "platform/controls/dialog_codes.h"
+#include "platform/user/dialog.h"
 #include "platform/controls/drawitem.h"
 
 inline constexpr UINT BM_GETSTATE = 0x00F2;
