@@ -7,6 +7,8 @@
 
 class CButton : public CWnd {
 public:
+    // The window-class form stays callable beside the control's own.
+    using CWnd::Create;
     BOOL Create(LPCSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
 
     // BST_PUSHED and BST_FOCUS bits.

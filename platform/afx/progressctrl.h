@@ -6,6 +6,8 @@
 
 class CProgressCtrl : public CWnd {
 public:
+    // The window-class form stays callable beside the control's own.
+    using CWnd::Create;
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
 
     void SetRange(short nLower, short nUpper) { SendMessage(PBM_SETRANGE, 0, MAKELPARAM(nLower, nUpper)); }
