@@ -61,10 +61,10 @@ void CGaugeCtrl::OnPaint()
     int nLower = 0;
     int nUpper = 0;
     GetRange(nLower, nUpper);
-    // An empty range fills nothing; columns past the right edge would not show.
+    // An empty range fills nothing; columns outside the control would not show.
     if (nUpper != nLower && nWidth > 0) {
         const long long nLast = LastFilledColumn(GetPos(), nLower, nUpper, nWidth);
-        PaintColumns(dcMem, rc, int(std::min<long long>(nLast, rc.right - 1)));
+        PaintColumns(dcMem, rc, int(std::clamp<long long>(nLast, rc.left - 1, rc.right - 1)));
     }
 
     dc.BitBlt(0, 0, nWidth, nHeight, &dcMem, 0, 0, SRCCOPY);

@@ -3,6 +3,8 @@
 // background colour, painted without an erase.
 #include "skin/gauge_ctrl.h"
 
+#include <climits>
+
 #include "platform/afx/dc.h"
 #include "platform/afx/windc.h"
 #include "tests/skin/skin_parent.h"
@@ -102,6 +104,9 @@ TEST_F(Gauge, TheBarFillsUpToThePositionAndNeverPastTheRightEdge)
         {"pressure beyond the range", 114, kPressure, 0, 1000, 2000, 114},
         {"empty range", 100, kTemperature, 0, 0, 0, 0},
         {"empty range away from 0", 100, kTemperature, 7, 7, 7, 0},
+        // Products beyond 32 bits.
+        {"full 32-bit range", 100, kTemperature, 0, INT_MAX, INT_MAX, 100},
+        {"far below 0", 100, kTemperature, INT_MIN, INT_MIN + 1, INT_MIN, 0},
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.name);
