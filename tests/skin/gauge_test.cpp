@@ -7,7 +7,7 @@
 
 #include "platform/afx/dc.h"
 #include "platform/afx/windc.h"
-#include "tests/skin/skin_parent.h"
+#include "tests/skin/skinned_parent.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ constexpr Colors kPressure{231, 162, 43, 231, 162, 43};
 
 }  // namespace
 
-class Gauge : public SkinTest {
+class Gauge : public SkinnedControlTest {
 protected:
     // A progress bar of the given width, taken over by the gauge as the
     // dialog's data exchange does, with its colours, range and position.

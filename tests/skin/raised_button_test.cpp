@@ -9,7 +9,7 @@
 
 #include "platform/afx/tempmap.h"
 #include "platform/base/handles.h"
-#include "tests/skin/skin_parent.h"
+#include "tests/skin/skinned_parent.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ private:
 
 }  // namespace
 
-class RaisedButton : public SkinTest {
+class RaisedButton : public SkinnedControlTest {
 protected:
     // A plain push button turned into a raised one as the skinned dialog does.
     HWND Dress(CRaisedButton* pButton)
@@ -76,12 +76,16 @@ TEST_F(RaisedButton, RingsFaceAndCaptionFollowTheState)
         {"released",
          State::Released,
          RGB(0, 128, 128),
-         {{{RGB(0, 166, 166), RGB(0, 89, 89)}, {RGB(0, 153, 153), RGB(0, 102, 102)}, {RGB(0, 140, 140), RGB(0, 115, 115)}}},
+         {{{RGB(0, 166, 166), RGB(0, 89, 89)},
+           {RGB(0, 153, 153), RGB(0, 102, 102)},
+           {RGB(0, 140, 140), RGB(0, 115, 115)}}},
          kYellow},
         {"pressed",
          State::Pressed,
          RGB(0, 128, 128),
-         {{{RGB(0, 115, 115), RGB(0, 140, 140)}, {RGB(0, 102, 102), RGB(0, 153, 153)}, {RGB(0, 89, 89), RGB(0, 166, 166)}}},
+         {{{RGB(0, 115, 115), RGB(0, 140, 140)},
+           {RGB(0, 102, 102), RGB(0, 153, 153)},
+           {RGB(0, 89, 89), RGB(0, 166, 166)}}},
          kYellow},
         {"disabled",
          State::Disabled,

@@ -8,12 +8,12 @@
 #include "platform/afx/wnd.h"
 #include "tests/controls/control_fixture.h"
 
-class CSkinParent : public CWnd {
+class CSkinnedParent : public CWnd {
 public:
     static constexpr COLORREF kButton = RGB(0, 128, 128);
     static constexpr COLORREF kBack = RGB(203, 189, 167);
 
-    CSkinParent();
+    CSkinnedParent();
     // Without it WM_GETFONT answers no font.
     BOOL m_bHasFont = TRUE;
 
@@ -30,15 +30,15 @@ private:
     CFont m_font;
 };
 
-class SkinTest : public ControlTest {
+class SkinnedControlTest : public ControlTest {
 protected:
-    SkinTest();
-    ~SkinTest() override { skin.DestroyWindow(); }
+    SkinnedControlTest();
+    ~SkinnedControlTest() override { skin.DestroyWindow(); }
 
     // A control of the given class as a child of the skin parent; r in its coordinates.
     HWND MakeOnSkin(LPCSTR className, LPCSTR text, DWORD style, RECT r, int id);
 
-    CSkinParent skin;
+    CSkinnedParent skin;
 };
 
 // A colour as RGB(r, g, b), for failure messages.

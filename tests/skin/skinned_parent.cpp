@@ -1,17 +1,17 @@
-#include "tests/skin/skin_parent.h"
+#include "tests/skin/skinned_parent.h"
 
 #include "platform/afx/dc.h"
 #include "skin/skin_messages.h"
 
-BEGIN_MESSAGE_MAP(CSkinParent, CWnd)
+BEGIN_MESSAGE_MAP(CSkinnedParent, CWnd)
 ON_WM_CTLCOLOR()
 ON_MESSAGE(WM_GETBACKCOLOR, OnGetBackColor)
 ON_MESSAGE(WM_GETFONT, OnGetFont)
 END_MESSAGE_MAP()
 
-CSkinParent::CSkinParent() { m_font.CreatePointFont(80, "MS Sans Serif"); }
+CSkinnedParent::CSkinnedParent() { m_font.CreatePointFont(80, "MS Sans Serif"); }
 
-HBRUSH CSkinParent::OnCtlColor(CDC* pDC, CWnd*, UINT nCtlColor)
+HBRUSH CSkinnedParent::OnCtlColor(CDC* pDC, CWnd*, UINT nCtlColor)
 {
     if (nCtlColor == CTLCOLOR_BTN) {
         pDC->SetBkColor(kButton);
@@ -21,19 +21,19 @@ HBRUSH CSkinParent::OnCtlColor(CDC* pDC, CWnd*, UINT nCtlColor)
     return m_brBack;
 }
 
-LRESULT CSkinParent::OnGetBackColor(WPARAM, LPARAM) { return LRESULT(kBack); }
+LRESULT CSkinnedParent::OnGetBackColor(WPARAM, LPARAM) { return LRESULT(kBack); }
 
-LRESULT CSkinParent::OnGetFont(WPARAM, LPARAM)
+LRESULT CSkinnedParent::OnGetFont(WPARAM, LPARAM)
 {
     return m_bHasFont ? reinterpret_cast<LRESULT>(m_font.GetSafeHandle()) : 0;
 }
 
-SkinTest::SkinTest()
+SkinnedControlTest::SkinnedControlTest()
 {
     skin.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, 0, 0, 320, 240, nullptr, nullptr);
 }
 
-HWND SkinTest::MakeOnSkin(LPCSTR className, LPCSTR text, DWORD style, RECT r, int id)
+HWND SkinnedControlTest::MakeOnSkin(LPCSTR className, LPCSTR text, DWORD style, RECT r, int id)
 {
     return ::CreateWindowEx(0, className, text, WS_CHILD | WS_VISIBLE | style, r.left, r.top, r.right - r.left,
                             r.bottom - r.top, skin.m_hWnd, reinterpret_cast<HMENU>(UINT_PTR(id)), nullptr,
