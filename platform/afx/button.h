@@ -7,7 +7,6 @@
 
 class CButton : public CWnd {
 public:
-    // The window-class form stays callable beside the control's own.
     using CWnd::Create;
     BOOL Create(LPCSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
 

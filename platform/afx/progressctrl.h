@@ -6,7 +6,6 @@
 
 class CProgressCtrl : public CWnd {
 public:
-    // The window-class form stays callable beside the control's own.
     using CWnd::Create;
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
 
