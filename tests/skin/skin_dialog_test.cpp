@@ -1,10 +1,13 @@
 // The skinned dialog: the controls its walk converts, its colour rules, its
 // background colour message, dragging by the background, and what is left
 // once it has closed.
+#include <strings.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "platform/afx/button.h"
@@ -84,6 +87,30 @@ TEST_F(SkinDialogTest, TheWalkOnTheGasTemplateConvertsTheButtonAndTheNineCaption
     };
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(nChildren, 14);
+}
+
+// Its tiles are bitmap statics and its return button is owner-drawn already.
+TEST_F(SkinDialogTest, TheWalkOnTheCatalogueTemplateConvertsNothing)
+{
+    std::optional<plat::DialogTemplate> catalogue = plat::FindDialogTemplate(MAKEINTRESOURCE(9798));
+    ASSERT_TRUE(catalogue.has_value());
+    std::map<int, DWORD> styles;
+    for (plat::DialogItemTemplate& item : catalogue->m_items) {
+        // The rich edit pane, which the walk does not look at, as a plain edit.
+        if (strcasecmp(item.m_strClass.c_str(), "RICHEDIT") == 0)
+            item.m_strClass = "edit";
+        styles[int(item.m_nId)] = item.m_dwStyle;
+    }
+    CTestSkinDialog dialog(*catalogue, kYellow);
+    dialog.m_onInit = [&](CTestSkinDialog& d) {
+        for (const auto& [nID, dwStyle] : styles) {
+            SCOPED_TRACE(nID);
+            EXPECT_EQ(KindOf(d.Item(nID)), Kind::None) << NameOf(KindOf(d.Item(nID)));
+            EXPECT_EQ(StyleOf(d.Item(nID)), dwStyle);
+        }
+    };
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(styles.size(), 17u);
 }
 
 // Only a plain push button and a left, centred or right text static with an id are converted.
