@@ -2,11 +2,11 @@
 // controls, driven by scripted input on the memory display.
 #include "tests/dialog/dialog_fixture.h"
 
-#include "platform/afx/dialog.h"
 #include "platform/afx/winapp.h"
 #include "platform/base/handles.h"
 #include "platform/controls/edit_control.h"
 #include "platform/controls/static_control.h"
+#include "tests/dialog/ticking_dialog.h"
 
 namespace {
 
@@ -14,23 +14,15 @@ constexpr int kCount = 1007;
 constexpr int kFinish = 2;
 constexpr int kFrame = 1000;
 
-class CPlainGasDialog : public CDialog {
+class CPlainGasDialog : public CTickingDialog {
 public:
     CString m_strCount = "200";
     int m_nChanges = 0;
     int m_nOK = 0;
     CString m_strAtOK;
-    std::vector<DWORD> m_ticks;
-    std::function<void(CPlainGasDialog&)> m_onTick;
 
-    CPlainGasDialog() : CDialog(102) {}
+    CPlainGasDialog() : CTickingDialog(102) { m_nPeriod = 100; }
 
-    CString Text(int id) const
-    {
-        char text[64];
-        ::GetDlgItemText(m_hWnd, id, text, sizeof text);
-        return text;
-    }
     // The screen point at the centre of a control.
     POINT CentreOf(int id) const
     {
@@ -42,14 +34,8 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override
     {
-        CDialog::DoDataExchange(pDX);
+        CTickingDialog::DoDataExchange(pDX);
         DDX_Text(pDX, kCount, m_strCount);
-    }
-    BOOL OnInitDialog() override
-    {
-        CDialog::OnInitDialog();
-        SetTimer(1, 100);
-        return TRUE;
     }
     // As the simulation does, Enter reads the count and keeps the dialog open.
     void OnOK() override
@@ -59,19 +45,12 @@ protected:
         m_strAtOK = m_strCount;
     }
     void OnChangeCount() { ++m_nChanges; }
-    void OnTimer(UINT_PTR)
-    {
-        m_ticks.push_back(::GetTickCount());
-        if (m_onTick)
-            m_onTick(*this);
-    }
 
     DECLARE_MESSAGE_MAP()
 };
 
-BEGIN_MESSAGE_MAP(CPlainGasDialog, CDialog)
+BEGIN_MESSAGE_MAP(CPlainGasDialog, CTickingDialog)
     ON_EN_CHANGE(kCount, OnChangeCount)
-    ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 class GasTemplateTest : public DialogTest {
@@ -86,12 +65,12 @@ TEST_F(GasTemplateTest, TheDialogOpensCentredWithTheFrameInPlaceAndTheCountSelec
     RECT window{};
     bool focused = false;
     DWORD selection = 0;
-    dialog.m_onTick = [&](CPlainGasDialog& d) {
-        frame = ClientRectOf(d.m_hWnd, kFrame);
-        d.GetWindowRect(&window);
-        focused = ::GetFocus() == ::GetDlgItem(d.m_hWnd, kCount);
+    dialog.m_onTick = [&] {
+        frame = ClientRectOf(dialog.m_hWnd, kFrame);
+        dialog.GetWindowRect(&window);
+        focused = ::GetFocus() == ::GetDlgItem(dialog.m_hWnd, kCount);
         selection = DWORD(::SendMessage(::GetFocus(), EM_GETSEL, 0, 0));
-        d.EndDialog(IDOK);
+        dialog.EndDialog(IDOK);
     };
     display.EndAt(1000);
     EXPECT_EQ(dialog.DoModal(), IDOK);
@@ -115,9 +94,9 @@ TEST_F(GasTemplateTest, TypingIntoTheCountBoxNotifiesTheDialogAndTheExchangeRead
 TEST_F(GasTemplateTest, PressingTerminerEndsWithCancel)
 {
     CPlainGasDialog dialog;
-    dialog.m_onTick = [&](CPlainGasDialog& d) {
-        if (d.m_ticks.size() == 1) {
-            display.Click(d.CentreOf(kFinish));
+    dialog.m_onTick = [&] {
+        if (dialog.m_ticks.size() == 1) {
+            display.Click(dialog.CentreOf(kFinish));
             display.EndAt(5000);
         }
     };
@@ -130,10 +109,10 @@ TEST_F(GasTemplateTest, TabGoesFromTheCountBoxToTerminerAndBack)
 {
     CPlainGasDialog dialog;
     std::vector<int> focus;
-    dialog.m_onTick = [&](CPlainGasDialog& d) {
+    dialog.m_onTick = [&] {
         focus.push_back(::GetDlgCtrlID(::GetFocus()));
-        if (d.m_ticks.size() == 3)
-            d.EndDialog(IDOK);
+        if (dialog.m_ticks.size() == 3)
+            dialog.EndDialog(IDOK);
     };
     display.Pause(150).Key(VK_TAB).Pause(100).Key(VK_TAB);
     display.EndAt(1000);
