@@ -204,4 +204,65 @@ TEST_F(CDialogTest, AParentIsDisabledOnlyWhileItsDialogRuns)
     EXPECT_EQ(plat::LiveHandleCount(), handles) << "the dialog's window, font and controls are gone";
 }
 
+TEST_F(CDialogTest, ADialogWhoseTemplateHidesItIsShownOnceInitialised)
+{
+    CTickingDialog dialog;
+    dialog.InitModalIndirect(Dialog({}));
+    BOOL visible = FALSE;
+    dialog.m_onTick = [&] {
+        visible = dialog.IsWindowVisible();
+        dialog.EndDialog(IDOK);
+    };
+    display.EndAt(1000);
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_TRUE(visible);
+}
+
+// The simulation screen raises itself, then the backdrop, whenever the
+// program becomes active again; the screen must stay in front.
+class CRaisingDialog : public CTickingDialog {
+public:
+    CWnd* m_pBackdrop = nullptr;
+    int m_nRaised = 0;
+
+protected:
+    void OnActivateApp(BOOL bActive, DWORD dwThreadID)
+    {
+        CTickingDialog::OnActivateApp(bActive, dwThreadID);
+        if (!bActive)
+            return;
+        ++m_nRaised;
+        SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        m_pBackdrop->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CRaisingDialog, CTickingDialog)
+    ON_WM_ACTIVATEAPP()
+END_MESSAGE_MAP()
+
+TEST_F(CDialogTest, ARaisedBackdropStaysBehindTheScreenThatRunsWithoutAParent)
+{
+    CWnd backdrop;
+    ASSERT_TRUE(backdrop.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, 0, 0, 1024, 768, nullptr,
+                                  nullptr));
+    CRaisingDialog dialog;
+    dialog.InitModalIndirect(Dialog({}, WS_VISIBLE, {0, 0, 100, 60}));
+    dialog.m_pBackdrop = &backdrop;
+    HWND top = nullptr;
+    HWND self = nullptr;
+    dialog.m_onTick = [&] {
+        top = ::GetTopWindow(nullptr);
+        self = dialog.m_hWnd;
+        dialog.EndDialog(IDCANCEL);
+    };
+    display.LoseFocus().GainFocus();
+    display.EndAt(1000);
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(dialog.m_nRaised, 1);
+    EXPECT_EQ(top, self);
+}
+
 }  // namespace
