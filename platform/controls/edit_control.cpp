@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/controls/control_class.h"
 #include "platform/controls/control_colors.h"
 #include "platform/controls/control_state.h"
 #include "platform/user/dialog.h"
@@ -428,9 +429,5 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 void RegisterEditClass()
 {
-    WNDCLASS wc{};
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = &plat::EditProc;
-    wc.lpszClassName = "Edit";
-    RegisterClass(&wc);
+    plat::RegisterControlClass("Edit", &plat::EditProc);
 }

@@ -1,5 +1,6 @@
 #include "platform/controls/static_control.h"
 
+#include "platform/controls/control_class.h"
 #include "platform/controls/control_colors.h"
 #include "platform/controls/control_state.h"
 #include "platform/user/dialog.h"
@@ -121,9 +122,5 @@ LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 void RegisterStaticClass()
 {
-    WNDCLASS wc{};
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = &plat::StaticProc;
-    wc.lpszClassName = "Static";
-    RegisterClass(&wc);
+    plat::RegisterControlClass("Static", &plat::StaticProc);
 }
