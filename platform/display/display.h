@@ -58,6 +58,10 @@ public:
     virtual std::vector<InputEvent> Wait(std::optional<Millis> deadline) = 0;
     virtual Millis Now() const = 0;
     virtual void Beep() = 0;
+
+    // The desktop's clipboard, as UTF-8 text (empty when it holds no text).
+    virtual void SetClipboardText(const std::string& utf8) = 0;
+    virtual std::string GetClipboardText() const = 0;
 };
 
 }  // namespace plat

@@ -91,7 +91,7 @@ MemoryDisplay& MemoryDisplay::Pause(Millis duration)
 
 void MemoryDisplay::Present(std::span<const RECT>) { ++m_presents; }
 
-bool MemoryDisplay::WriteScreenshot(const std::string& path) const { return WriteBmp(*m_screen, path); }
+bool MemoryDisplay::WriteScreenshot(const std::string& path) const { return plat::WriteScreenshot(*m_screen, path); }
 
 // Moves the clock toward limit: to the deadline if that comes first, by one
 // millisecond on a poll (the time a program's polling loop spends).

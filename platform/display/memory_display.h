@@ -44,7 +44,8 @@ public:
     int BeepCount() const { return m_beeps; }
     int PresentCount() const { return m_presents; }
     const Surface& ScreenPixels() const { return *m_screen; }
-    // Writes the screen as a 24-bit BMP file; false if the file cannot be written.
+    // Writes the screen as a PNG (a path ending in ".png") or a 24-bit BMP;
+    // false if the file cannot be written.
     bool WriteScreenshot(const std::string& path) const;
 
     std::shared_ptr<Surface> Screen() override { return m_screen; }
@@ -52,6 +53,8 @@ public:
     std::vector<InputEvent> Wait(std::optional<Millis> deadline) override;
     Millis Now() const override { return m_now; }
     void Beep() override { ++m_beeps; }
+    void SetClipboardText(const std::string& utf8) override { m_clipboard = utf8; }
+    std::string GetClipboardText() const override { return m_clipboard; }
 
 private:
     struct Delay {
@@ -72,6 +75,7 @@ private:
     int m_idlePolls = 0;
     int m_beeps = 0;
     int m_presents = 0;
+    std::string m_clipboard;
 };
 
 }  // namespace plat

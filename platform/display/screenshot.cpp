@@ -1,8 +1,13 @@
 #include "platform/display/screenshot.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <fstream>
+#include <string_view>
 #include <vector>
+
+#include "platform/display/png.h"
 
 namespace plat {
 
@@ -58,7 +63,17 @@ bool WriteBmp(const Surface& surface, const std::string& path)
     }
     std::ofstream file(path, std::ios::binary);
     file.write(out.data(), std::streamsize(out.size()));
+    file.close();
     return bool(file);
+}
+
+bool WriteScreenshot(const Surface& surface, const std::string& path)
+{
+    constexpr std::string_view kPng = ".png";
+    const bool png = path.size() >= kPng.size() &&
+                     std::equal(kPng.begin(), kPng.end(), path.end() - std::ptrdiff_t(kPng.size()),
+                                [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+    return png ? WritePng(surface, path) : WriteBmp(surface, path);
 }
 
 }  // namespace plat

@@ -1,96 +1,119 @@
-// A parent window on the memory display with the standard controls
-// registered, a record of what the controls tell their parent, and
-// questions about the pixels on the screen.
+// A memory display session with a parent window that records what its
+// controls tell it: commands, draw requests, colour requests and up-down
+// notifications. The parent sits at the screen's origin without a frame, so
+// client, parent and screen coordinates are the same.
 #pragma once
 
-#include <functional>
-#include <string>
+#include <gtest/gtest.h>
+
 #include <vector>
 
-#include "platform/controls/edit_control.h"
-#include "platform/controls/gdi_scope.h"
-#include "platform/controls/static_control.h"
-#include "platform/gdi/text.h"
-#include "platform/user/clipboard.h"
-#include "tests/text/ink.h"
-#include "tests/user/window_fixture.h"
+#include "platform/afx/tempmap.h"
+#include "platform/afx/wnd.h"
+#include "platform/controls/button.h"
+#include "platform/controls/progress.h"
+#include "platform/controls/updown.h"
+#include "platform/display/memory_display.h"
+#include "platform/user/display_link.h"
 
-using OwnedBrush = plat::OwnedGdi<HBRUSH>;
-
-class ControlTest : public WindowTest {
+class CRecordingParent : public CWnd {
 public:
-    static constexpr int kId = 1007;
-    static constexpr COLORREF kBack = RGB(203, 189, 167);
+    struct Command {
+        int id;
+        int code;
+        HWND from;
+    };
+    struct ColorRequest {
+        HDC hdc;
+        HWND from;
+    };
+    std::vector<Command> commands;
+    std::vector<DRAWITEMSTRUCT> draws;
+    std::vector<NMUPDOWN> deltas;
+    std::vector<ColorRequest> colorRequests;
+    LRESULT deltaAnswer = 0;  // what UDN_DELTAPOS gets back
+    bool destroyOnClick = false;
 
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        switch (message) {
+        case WM_COMMAND:
+            commands.push_back({LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)});
+            if (destroyOnClick)
+                ::DestroyWindow(reinterpret_cast<HWND>(lParam));
+            break;
+        case WM_DRAWITEM:
+            draws.push_back(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+            break;
+        case WM_CTLCOLORBTN:
+            colorRequests.push_back({reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)});
+            break;
+        case WM_NOTIFY:
+            if (const auto* header = reinterpret_cast<const NMHDR*>(lParam); header->code == UDN_DELTAPOS) {
+                deltas.push_back(*reinterpret_cast<const NMUPDOWN*>(lParam));
+                return deltaAnswer;
+            }
+            break;
+        default:
+            break;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+class ControlTest : public ::testing::Test {
+protected:
     ControlTest()
     {
-        RegisterStaticClass();
-        RegisterEditClass();
-        plat::SetClipboardText("");
-        PaintWith(parent, kBack);
-        On(WM_ERASEBKGND, [](HWND, WPARAM, LPARAM) { return LRESULT(1); });
+        RegisterButtonClass();
+        RegisterProgressClass();
+        RegisterUpDownClass();
+        parent.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, 0, 0, 320, 240, nullptr, nullptr);
+    }
+    ~ControlTest() override
+    {
+        parent.DestroyWindow();
+        AfxDeleteTempObjects();
     }
 
-    HWND Control(LPCSTR className, LPCSTR text, DWORD style, RECT r, int id = kId) const
+    HWND Make(LPCSTR className, LPCSTR text, DWORD style, RECT r, int id)
     {
-        return CreateWindowEx(0, className, text, WS_CHILD | WS_VISIBLE | style, r.left, r.top, r.right - r.left,
-                              r.bottom - r.top, parent, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), nullptr,
-                              nullptr);
+        return ::CreateWindowEx(0, className, text, WS_CHILD | WS_VISIBLE | style, r.left, r.top, r.right - r.left,
+                                r.bottom - r.top, parent.m_hWnd, reinterpret_cast<HMENU>(UINT_PTR(id)), nullptr,
+                                nullptr);
     }
 
-    // The WM_COMMAND codes the parent received from the control, in order.
-    static std::vector<UINT> Commands(HWND control)
+    // Plays the script through the program's usual loop, until the display ends the run.
+    static void Run()
     {
-        std::vector<UINT> codes;
-        for (const Logged& e : Entries(WM_COMMAND))
-            if (reinterpret_cast<HWND>(e.lParam) == control && LOWORD(e.wParam) == WORD(GetDlgCtrlID(control)))
-                codes.push_back(HIWORD(e.wParam));
-        return codes;
-    }
-    static int CommandCount(HWND control, UINT code)
-    {
-        const std::vector<UINT> codes = Commands(control);
-        return int(std::count(codes.begin(), codes.end(), code));
+        MSG msg;
+        while (::GetMessage(&msg, nullptr, 0, 0)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessage(&msg);
+        }
     }
 
-    static std::string TextOf(HWND hwnd)
+    // Runs what is ready and lets the window system show it.
+    static void Settle()
     {
-        std::string text(std::size_t(GetWindowTextLength(hwnd)) + 1, '\0');
-        text.resize(std::size_t(GetWindowText(hwnd, text.data(), int(text.size()))));
-        return text;
-    }
-    static std::pair<DWORD, DWORD> Selection(HWND edit)
-    {
-        DWORD start = 0;
-        DWORD end = 0;
-        SendMessage(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-        return {start, end};
+        MSG msg;
+        while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE) && msg.message != WM_QUIT)
+            ::DispatchMessage(&msg);
+        ::PeekMessage(&msg, nullptr, WM_USER + 0x7000, WM_USER + 0x7000, PM_NOREMOVE);
     }
 
-    // Plays the display's script to its end.
-    void Play() { Run(); }
-    // Paints what is pending and composes the screen.
-    void Show() { ComposeForTest(); }
-
-    RECT InkBounds(const RECT& area, COLORREF background) const
+    COLORREF ScreenAt(int x, int y) const { return display.ScreenPixels().Color(x, y); }
+    // How many screen pixels of the rectangle have the colour.
+    int CountOf(const RECT& r, COLORREF color) const
     {
-        return text_test::InkBoundsOf(area, [&](int x, int y) { return ScreenAt(x, y) != background; });
-    }
-    bool HasColor(const RECT& area, COLORREF color) const
-    {
-        const RECT found = text_test::InkBoundsOf(area, [&](int x, int y) { return ScreenAt(x, y) == color; });
-        return found.right > found.left;
+        int count = 0;
+        for (LONG y = r.top; y < r.bottom; ++y)
+            for (LONG x = r.left; x < r.right; ++x)
+                count += ScreenAt(x, y) == color ? 1 : 0;
+        return count;
     }
 
-    // Pixels from the start of a text to the end of its first n bytes, in the system font.
-    static int Extent(const std::string& text, std::size_t n)
-    {
-        const HDC hdc = GetDC(nullptr);
-        SIZE size{};
-        GetTextExtentPoint32(hdc, text.data(), int(n), &size);
-        ReleaseDC(nullptr, hdc);
-        return int(size.cx);
-    }
-
-    HWND parent = Popup({0, 0, 320, 240});
+    plat::MemoryDisplay display{{320, 240}};
+    plat::DisplaySession session{display};
+    CRecordingParent parent;
 };

@@ -3,9 +3,9 @@
 // the count box with its text selected, EN_CHANGE for a text the program sets.
 #include "platform/user/dialog.h"
 #include "platform/user/dialog_template.h"
-#include "tests/controls/control_fixture.h"
+#include "tests/controls/text_control_fixture.h"
 
-using ControlsInDialog = ControlTest;
+using ControlsInDialog = TextControlTest;
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The single-line edit from the keyboard: typing, deleting, moving the caret,
 // selecting with Shift, word moves with Ctrl, and the clipboard keys.
-#include "tests/controls/control_fixture.h"
+#include "tests/controls/text_control_fixture.h"
 
-using EditKeyboard = ControlTest;
+using EditKeyboard = TextControlTest;
 
 namespace {
 

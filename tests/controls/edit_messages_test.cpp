@@ -3,9 +3,9 @@
 // text limit; the selection calls; read-only and digits-only edits.
 #include "platform/afx/edit.h"
 #include "platform/user/dialog.h"
-#include "tests/controls/control_fixture.h"
+#include "tests/controls/text_control_fixture.h"
 
-using EditMessages = ControlTest;
+using EditMessages = TextControlTest;
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The single-line edit under the mouse: a click places the caret and takes
 // the focus, a drag selects, a double-click selects a word, Shift+click
 // extends the selection.
-#include "tests/controls/control_fixture.h"
+#include "tests/controls/text_control_fixture.h"
 
-using EditMouse = ControlTest;
+using EditMouse = TextControlTest;
 
 namespace {
 
@@ -12,7 +12,7 @@ constexpr int kY = 32;
 
 // The screen x of the caret before character n: the edit's client area
 // starts inside its one-pixel border, the text 2 pixels further in.
-int XOf(std::size_t n) { return 20 + 1 + 2 + ControlTest::Extent(kText, n); }
+int XOf(std::size_t n) { return 20 + 1 + 2 + TextControlTest::Extent(kText, n); }
 
 struct MouseCase {
     const char* name;

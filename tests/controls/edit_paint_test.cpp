@@ -1,8 +1,8 @@
 // How the single-line edit looks: the parent's colours, the selection, the
 // blinking caret, the text kept inside the control and scrolled to the caret.
-#include "tests/controls/control_fixture.h"
+#include "tests/controls/text_control_fixture.h"
 
-using EditPaint = ControlTest;
+using EditPaint = TextControlTest;
 
 namespace {
 

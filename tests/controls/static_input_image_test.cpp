@@ -3,10 +3,10 @@
 // centring it).
 #include "platform/afx/static.h"
 #include "resources/resource.h"
-#include "tests/controls/control_fixture.h"
+#include "tests/controls/text_control_fixture.h"
 
-using StaticInput = ControlTest;
-using StaticImage = ControlTest;
+using StaticInput = TextControlTest;
+using StaticImage = TextControlTest;
 
 TEST_F(StaticInput, WithoutNotifyTheMousePassesToTheWindowBelowWithItClicksAreReported)
 {

@@ -1,8 +1,8 @@
 // Text statics: the parent's colours, alignment, wrapping, mnemonics, the
 // font, the disabled look, repainting on a new text.
-#include "tests/controls/control_fixture.h"
+#include "tests/controls/text_control_fixture.h"
 
-using StaticText = ControlTest;
+using StaticText = TextControlTest;
 
 namespace {
 
@@ -11,7 +11,7 @@ constexpr COLORREF kBrush = RGB(0, 160, 0);
 constexpr RECT kArea{10, 10, 210, 30};
 
 // Rows holding ink, counted as runs of consecutive rows.
-int InkBands(const ControlTest& test, const RECT& area, COLORREF background)
+int InkBands(const TextControlTest& test, const RECT& area, COLORREF background)
 {
     int bands = 0;
     bool previous = false;

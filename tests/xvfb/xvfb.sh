@@ -1,0 +1,83 @@
+# Shared by the scripts that run a program on a private X server: sourced,
+# it starts Xvfb on the first free display number from :90 and stops it when
+# the script exits, however it exits.
+
+# The skip code the test runner knows.
+XVFB_SKIP=77
+
+xvfb_require() {
+    for tool in Xvfb xdotool xdpyinfo "$@"; do
+        if ! command -v "$tool" >/dev/null 2>&1; then
+            echo "skipped: $tool is not installed" >&2
+            exit "$XVFB_SKIP"
+        fi
+    done
+}
+
+xvfb_stop() {
+    if [ -n "${XVFB_PID:-}" ]; then
+        kill "$XVFB_PID" 2>/dev/null
+        wait "$XVFB_PID" 2>/dev/null
+        XVFB_PID=
+    fi
+}
+
+# xvfb_start WIDTHxHEIGHT: sets DISPLAY, or fails after a few tries.
+xvfb_start() {
+    size=$1
+    trap xvfb_stop EXIT
+    trap 'exit 1' INT TERM
+    number=90
+    while [ "$number" -lt 130 ]; do
+        if [ ! -e "/tmp/.X$number-lock" ] && [ ! -e "/tmp/.X11-unix/X$number" ]; then
+            Xvfb ":$number" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+            XVFB_PID=$!
+            tries=0
+            while [ "$tries" -lt 50 ]; do
+                if DISPLAY=":$number" xdpyinfo >/dev/null 2>&1; then
+                    export DISPLAY=":$number"
+                    return 0
+                fi
+                if ! kill -0 "$XVFB_PID" 2>/dev/null; then
+                    break
+                fi
+                sleep 0.1
+                tries=$((tries + 1))
+            done
+            xvfb_stop
+        fi
+        number=$((number + 1))
+    done
+    echo "cannot start Xvfb" >&2
+    return 1
+}
+
+# xvfb_wait_window NAME: the id of the first window with that name, waiting
+# up to five seconds for it.
+xvfb_wait_window() {
+    tries=0
+    while [ "$tries" -lt 50 ]; do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+        tries=$((tries + 1))
+    done
+    return 1
+}
+
+# pixel FILE X Y: "r,g,b" of one pixel of an image file.
+pixel() {
+    convert "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)],%[fx:int(255*p{$2,$3}.g+0.5)],%[fx:int(255*p{$2,$3}.b+0.5)]" info:
+}
+
+# expect_pixel FILE X Y R,G,B WHAT
+expect_pixel() {
+    got=$(pixel "$1" "$2" "$3")
+    if [ "$got" != "$4" ]; then
+        echo "FAIL: $5: pixel ($2, $3) of $1 is $got, expected $4" >&2
+        return 1
+    fi
+}
