@@ -7,11 +7,12 @@
 #include <string>
 
 #include "platform/controls/control_colors.h"
-#include "platform/controls/control_state.h"
+#include "platform/controls/control_class.h"
 #include "platform/controls/control_window.h"
 #include "platform/controls/draw3d.h"
 #include "platform/controls/gdi_scope.h"
 #include "platform/controls/offscreen.h"
+#include "platform/controls/window_data.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/user.h"
 
@@ -26,9 +27,9 @@ struct ButtonState {
     HFONT font = nullptr;
 };
 
-ControlStates<ButtonState>& States()
+WindowData<ButtonState>& States()
 {
-    static ControlStates<ButtonState> states;
+    static WindowData<ButtonState> states;
     return states;
 }
 
@@ -162,13 +163,10 @@ void SetKind(HWND hwnd, DWORD kind, bool redraw)
 
 LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    ButtonState* const found = StateFor(States(), hwnd, message);
-    if (!found)
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    ButtonState& state = *found;
+    ButtonState& state = States().Of(hwnd);
     switch (message) {
     case WM_NCDESTROY:
-        States().Erase(hwnd);
+        States().Drop(hwnd);
         return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_GETDLGCODE:
         return GetDlgCode(hwnd);
@@ -254,4 +252,4 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 }  // namespace plat
 
-void RegisterButtonClass() { plat::RegisterControlClass("BUTTON", &plat::ButtonProc, CS_DBLCLKS); }
+void RegisterButtonClass() { plat::RegisterControlClass("BUTTON", &plat::ButtonProc); }

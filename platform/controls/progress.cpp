@@ -4,10 +4,11 @@
 
 #include <algorithm>
 
-#include "platform/controls/control_state.h"
+#include "platform/controls/control_class.h"
 #include "platform/controls/control_window.h"
 #include "platform/controls/draw3d.h"
 #include "platform/controls/offscreen.h"
+#include "platform/controls/window_data.h"
 #include "platform/user/user.h"
 
 namespace plat {
@@ -21,9 +22,9 @@ struct Bar {
     int step = 10;
 };
 
-ControlStates<Bar>& Bars()
+WindowData<Bar>& Bars()
 {
-    static ControlStates<Bar> bars;
+    static WindowData<Bar> bars;
     return bars;
 }
 
@@ -101,13 +102,10 @@ long long Stepped(const Bar& bar)
 
 LRESULT ProgressProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    Bar* const found = StateFor(Bars(), hwnd, message);
-    if (!found)
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    Bar& bar = *found;
+    Bar& bar = Bars().Of(hwnd);
     switch (message) {
     case WM_NCDESTROY:
-        Bars().Erase(hwnd);
+        Bars().Drop(hwnd);
         return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_ERASEBKGND:
         return 1;  // the paint covers every pixel
@@ -145,4 +143,4 @@ LRESULT ProgressProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 }  // namespace plat
 
-void RegisterProgressClass() { plat::RegisterControlClass("msctls_progress32", &plat::ProgressProc, 0); }
+void RegisterProgressClass() { plat::RegisterControlClass("msctls_progress32", &plat::ProgressProc); }

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/controls/control_state.h"
+#include "platform/controls/control_class.h"
 #include "platform/controls/control_window.h"
 #include "platform/controls/draw3d.h"
 #include "platform/controls/offscreen.h"
+#include "platform/controls/window_data.h"
 #include "platform/user/user.h"
 
 namespace plat {
@@ -26,9 +27,9 @@ struct Spin {
 
 constexpr UINT_PTR kRepeatTimer = 1;
 
-ControlStates<Spin>& Spins()
+WindowData<Spin>& Spins()
 {
-    static ControlStates<Spin> spins;
+    static WindowData<Spin> spins;
     return spins;
 }
 
@@ -162,13 +163,10 @@ LRESULT SetPos(Spin& spin, int pos)
 
 LRESULT UpDownProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    Spin* const found = StateFor(Spins(), hwnd, message);
-    if (!found)
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    Spin& spin = *found;
+    Spin& spin = Spins().Of(hwnd);
     switch (message) {
     case WM_NCDESTROY:
-        Spins().Erase(hwnd);
+        Spins().Drop(hwnd);
         return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_ERASEBKGND:
         return 1;  // the paint covers every pixel
@@ -239,4 +237,4 @@ LRESULT UpDownProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 }  // namespace plat
 
-void RegisterUpDownClass() { plat::RegisterControlClass("msctls_updown32", &plat::UpDownProc, CS_DBLCLKS); }
+void RegisterUpDownClass() { plat::RegisterControlClass("msctls_updown32", &plat::UpDownProc); }
