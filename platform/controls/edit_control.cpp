@@ -8,10 +8,10 @@
 
 #include "platform/controls/control_class.h"
 #include "platform/controls/control_colors.h"
-#include "platform/user/dialog.h"
 #include "platform/controls/edit_view.h"
 #include "platform/controls/window_data.h"
 #include "platform/user/clipboard.h"
+#include "platform/user/dialog.h"
 #include "platform/user/input.h"
 #include "platform/user/metrics.h"
 #include "platform/user/paint.h"

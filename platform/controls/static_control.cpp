@@ -2,10 +2,10 @@
 
 #include "platform/controls/control_class.h"
 #include "platform/controls/control_colors.h"
-#include "platform/user/dialog.h"
 #include "platform/controls/static_state.h"
 #include "platform/controls/window_data.h"
 #include "platform/gdi/gdi.h"
+#include "platform/user/dialog.h"
 #include "platform/user/paint.h"
 #include "platform/user/resources.h"
 #include "platform/user/window.h"
