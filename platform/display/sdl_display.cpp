@@ -19,15 +19,13 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const std::string& title, std::stri
     // The window's own pixel buffer, not one emulated through OpenGL, which
     // would cost a software renderer's time on machines without a GPU.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = SDL_GetError();
-        return nullptr;
-    }
     const auto fail = [&error] {
         error = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_Quit();
         return nullptr;
     };
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return fail();
     SDL_DisplayMode mode{};
     if (SDL_GetDesktopDisplayMode(0, &mode) != 0 || mode.w <= 0 || mode.h <= 0)
         return fail();
@@ -54,13 +52,6 @@ SdlDisplay::SdlDisplay(std::unique_ptr<SDL_Window, WindowDeleter> window, std::s
                        std::unique_ptr<SDL_Surface, SurfaceDeleter> view)
     : m_window(std::move(window)), m_screen(std::move(screen)), m_view(std::move(view))
 {
-}
-
-SdlDisplay::~SdlDisplay()
-{
-    m_view.reset();
-    m_window.reset();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void SdlDisplay::Copy(std::span<const RECT> areas)

@@ -19,7 +19,6 @@ public:
     // The window at the desktop's size; null, with SDL's reason in error,
     // when there is no display to open.
     static std::unique_ptr<SdlDisplay> Open(const std::string& title, std::string& error);
-    ~SdlDisplay() override;
 
     std::shared_ptr<Surface> Screen() override { return m_screen; }
     void Present(std::span<const RECT> changed) override;
@@ -34,6 +33,13 @@ public:
     bool WriteScreenshot(const std::string& path) const;
 
 private:
+    // SDL ends with the display, after everything below it is released.
+    struct Library {
+        Library() = default;
+        ~Library() { SDL_Quit(); }
+        Library(const Library&) = delete;
+        Library& operator=(const Library&) = delete;
+    };
     struct WindowDeleter {
         void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
     };
@@ -46,6 +52,7 @@ private:
     void Copy(std::span<const RECT> areas);
     void Take(const SDL_Event& event, std::vector<InputEvent>& inputs);
 
+    Library m_library;
     std::unique_ptr<SDL_Window, WindowDeleter> m_window;
     std::shared_ptr<Surface> m_screen;
     // The screen's own pixels seen as an SDL surface, the source of each copy.
