@@ -156,10 +156,8 @@ HWND CreateDialogIndirectParam(HINSTANCE instance, const DialogTemplate* dialogT
 
     DWORD style = dialogTemplate->m_dwStyle;
     DWORD exStyle = dialogTemplate->m_dwExStyle;
-    if (style & DS_MODALFRAME) {
+    if (style & DS_MODALFRAME)
         exStyle |= WS_EX_DLGMODALFRAME;
-        style |= WS_DLGFRAME;  // the window system draws and measures its frames by this bit
-    }
     const RECT rect = DialogWindowRect(*dialogTemplate, style, exStyle, units, parent);
     const HWND dialog =
         CreateWindowEx(exStyle, WC_DIALOG, dialogTemplate->m_strTitle.c_str(), style & ~WS_VISIBLE, rect.left,
