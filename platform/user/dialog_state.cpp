@@ -17,8 +17,6 @@ std::unordered_map<HWND, DialogState>& States()
 
 }  // namespace
 
-void GdiObjectDeleter::operator()(void* object) const { DeleteObject(object); }
-
 DialogState* FindDialogState(HWND dialog)
 {
     const auto found = States().find(dialog);
