@@ -2,7 +2,6 @@
 
 #include <unordered_map>
 
-#include "platform/gdi/gdi.h"
 
 namespace plat {
 
