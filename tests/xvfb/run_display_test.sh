@@ -12,18 +12,8 @@ xvfb_require import convert
 mkdir -p "$work"
 rm -f "$work"/display-*.png "$work/display.out"
 
-status=0
-fail() {
-    echo "FAIL: $*" >&2
-    status=1
-}
-
 # With no display the program says so and fails.
-if env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$program" >/dev/null 2>"$work/nodisplay.err"; then
-    fail "the program ran without a display"
-elif ! grep -q "cannot open the display" "$work/nodisplay.err"; then
-    fail "no message on standard error without a display"
-fi
+expect_no_display "$work" "$program"
 
 xvfb_start 1280x800 || exit 1
 timeout 20 "$program" >"$work/display.out" 2>"$work/display.err" &
