@@ -10,7 +10,7 @@
 
 namespace res_test {
 
-struct BmpSpec {
+struct BmpLayout {
     int m_nWidth = 0;
     int m_nHeight = 0;  // the stored height is negated when m_bTopDown
     int m_nBitCount = 8;
@@ -37,31 +37,31 @@ inline constexpr std::size_t kBitCountField = 28;
 inline constexpr std::size_t kCompressionField = 30;
 inline constexpr std::size_t kColorsUsedField = 46;
 
-inline std::vector<BYTE> BuildBmp(const BmpSpec& spec)
+inline std::vector<BYTE> BuildBmp(const BmpLayout& layout)
 {
-    const std::size_t nRowBytes = (std::size_t(spec.m_nWidth) * std::size_t(spec.m_nBitCount) + 31) / 32 * 4;
-    const std::size_t nBitsOffset = 14 + spec.m_nHeaderSize + 4 * spec.m_palette.size();
-    std::vector<BYTE> bytes(nBitsOffset + nRowBytes * spec.m_rows.size());
+    const std::size_t nRowBytes = (std::size_t(layout.m_nWidth) * std::size_t(layout.m_nBitCount) + 31) / 32 * 4;
+    const std::size_t nBitsOffset = 14 + layout.m_nHeaderSize + 4 * layout.m_palette.size();
+    std::vector<BYTE> bytes(nBitsOffset + nRowBytes * layout.m_rows.size());
     bytes[0] = 'B';
     bytes[1] = 'M';
     PutLittleEndian(bytes, 2, DWORD(bytes.size()), 4);
     PutLittleEndian(bytes, kBitsOffsetField, DWORD(nBitsOffset), 4);
-    PutLittleEndian(bytes, kHeaderSizeField, spec.m_nHeaderSize, 4);
-    PutLittleEndian(bytes, kWidthField, DWORD(spec.m_nWidth), 4);
-    PutLittleEndian(bytes, kHeightField, DWORD(spec.m_bTopDown ? -spec.m_nHeight : spec.m_nHeight), 4);
+    PutLittleEndian(bytes, kHeaderSizeField, layout.m_nHeaderSize, 4);
+    PutLittleEndian(bytes, kWidthField, DWORD(layout.m_nWidth), 4);
+    PutLittleEndian(bytes, kHeightField, DWORD(layout.m_bTopDown ? -layout.m_nHeight : layout.m_nHeight), 4);
     PutLittleEndian(bytes, kPlanesField, 1, 2);
-    PutLittleEndian(bytes, kBitCountField, DWORD(spec.m_nBitCount), 2);
-    PutLittleEndian(bytes, kColorsUsedField, DWORD(spec.m_palette.size()), 4);
-    std::size_t nOffset = 14 + spec.m_nHeaderSize;
-    for (const std::array<BYTE, 3>& rgb : spec.m_palette) {
+    PutLittleEndian(bytes, kBitCountField, DWORD(layout.m_nBitCount), 2);
+    PutLittleEndian(bytes, kColorsUsedField, DWORD(layout.m_palette.size()), 4);
+    std::size_t nOffset = 14 + layout.m_nHeaderSize;
+    for (const std::array<BYTE, 3>& rgb : layout.m_palette) {
         bytes[nOffset++] = rgb[2];
         bytes[nOffset++] = rgb[1];
         bytes[nOffset++] = rgb[0];
         bytes[nOffset++] = 0;
     }
-    for (std::size_t n = 0; n < spec.m_rows.size(); ++n) {
-        const std::size_t nStored = spec.m_bTopDown ? n : spec.m_rows.size() - 1 - n;
-        std::copy(spec.m_rows[n].begin(), spec.m_rows[n].end(), bytes.begin() + std::ptrdiff_t(nBitsOffset + nStored * nRowBytes));
+    for (std::size_t n = 0; n < layout.m_rows.size(); ++n) {
+        const std::size_t nStored = layout.m_bTopDown ? n : layout.m_rows.size() - 1 - n;
+        std::copy(layout.m_rows[n].begin(), layout.m_rows[n].end(), bytes.begin() + std::ptrdiff_t(nBitsOffset + nStored * nRowBytes));
     }
     return bytes;
 }

@@ -9,7 +9,7 @@
 #include "platform/user/dib.h"
 #include "tests/resources/bmp_fixture.h"
 
-using res_test::BmpSpec;
+using res_test::BmpLayout;
 using res_test::BuildBmp;
 using res_test::PutLittleEndian;
 
@@ -32,7 +32,7 @@ std::vector<std::uint32_t> Decoded(const std::vector<BYTE>& file, int width, int
     return image->m_pixels;
 }
 
-BmpSpec FourBitSpec()
+BmpLayout FourBitLayout()
 {
     // 3 x 2, indices 0 to 3; the third pixel of each row sits in a half-used byte.
     return {3, 2, 4, {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {128, 128, 128}}, {{0x01, 0x20}, {0x32, 0x10}}};
@@ -40,41 +40,41 @@ BmpSpec FourBitSpec()
 
 TEST(DecodeBmp, FourBitRowsComeOutTopRowFirst)
 {
-    EXPECT_EQ(Decoded(BuildBmp(FourBitSpec()), 3, 2),
+    EXPECT_EQ(Decoded(BuildBmp(FourBitLayout()), 3, 2),
               (std::vector<std::uint32_t>{kRed, kGreen, kBlue, kGrey, kBlue, kGreen}));
 }
 
 TEST(DecodeBmp, EightBitTopDownKeepsItsRowOrder)
 {
-    BmpSpec spec{2, 2, 8, {{255, 0, 0}, {0, 0, 255}}, {{1, 0}, {0, 0}}, true};
-    EXPECT_EQ(Decoded(BuildBmp(spec), 2, 2), (std::vector<std::uint32_t>{kBlue, kRed, kRed, kRed}));
+    BmpLayout layout{2, 2, 8, {{255, 0, 0}, {0, 0, 255}}, {{1, 0}, {0, 0}}, true};
+    EXPECT_EQ(Decoded(BuildBmp(layout), 2, 2), (std::vector<std::uint32_t>{kBlue, kRed, kRed, kRed}));
 }
 
 TEST(DecodeBmp, TwentyFourBitTakesBlueGreenRedTriples)
 {
-    BmpSpec spec{2, 2, 24, {}, {{0, 0, 255, 0, 255, 0}, {255, 0, 0, 0x56, 0x34, 0x12}}};
-    EXPECT_EQ(Decoded(BuildBmp(spec), 2, 2), (std::vector<std::uint32_t>{kRed, kGreen, kBlue, 0x123456}));
+    BmpLayout layout{2, 2, 24, {}, {{0, 0, 255, 0, 255, 0}, {255, 0, 0, 0x56, 0x34, 0x12}}};
+    EXPECT_EQ(Decoded(BuildBmp(layout), 2, 2), (std::vector<std::uint32_t>{kRed, kGreen, kBlue, 0x123456}));
 }
 
 TEST(DecodeBmp, LaterHeaderVersionsAreRead)
 {
     for (const DWORD nHeaderSize : {52u, 56u, 108u, 124u}) {
-        BmpSpec spec = FourBitSpec();
-        spec.m_nHeaderSize = nHeaderSize;
-        EXPECT_EQ(Decoded(BuildBmp(spec), 3, 2).front(), kRed) << "header of " << nHeaderSize << " bytes";
+        BmpLayout layout = FourBitLayout();
+        layout.m_nHeaderSize = nHeaderSize;
+        EXPECT_EQ(Decoded(BuildBmp(layout), 3, 2).front(), kRed) << "header of " << nHeaderSize << " bytes";
     }
 }
 
 TEST(DecodeBmp, FullPaletteWhenTheCountIsZeroAndBlackPastAShortOne)
 {
-    BmpSpec spec{2, 1, 8, {{255, 0, 0}}, {{0, 200}}};
-    std::vector<BYTE> file = BuildBmp(spec);
+    BmpLayout layout{2, 1, 8, {{255, 0, 0}}, {{0, 200}}};
+    std::vector<BYTE> file = BuildBmp(layout);
     EXPECT_EQ(Decoded(file, 2, 1), (std::vector<std::uint32_t>{kRed, 0}));
 
     // Zero colours used means the whole 2^bits palette is stored.
-    spec.m_palette.assign(256, {0, 0, 0});
-    spec.m_palette[200] = {0, 255, 0};
-    file = BuildBmp(spec);
+    layout.m_palette.assign(256, {0, 0, 0});
+    layout.m_palette[200] = {0, 255, 0};
+    file = BuildBmp(layout);
     PutLittleEndian(file, res_test::kColorsUsedField, 0, 4);
     EXPECT_EQ(Decoded(file, 2, 1), (std::vector<std::uint32_t>{0, kGreen}));
 }
@@ -126,7 +126,7 @@ TEST(DecodeBmp, MalformedFilesGiveNoImage)
         {"run-length compressed", [](auto& f) { Set(f, res_test::kCompressionField, 1); }},
         {"two planes", [](auto& f) { Set(f, res_test::kPlanesField, 2, 2); }},
     };
-    const BmpSpec valid{4, 3, 8, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}},
+    const BmpLayout valid{4, 3, 8, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}},
                         {{0, 1, 2, 3}, {3, 2, 1, 0}, {1, 1, 1, 1}}};
     ASSERT_TRUE(plat::DecodeBmp(BuildBmp(valid)));
     for (const Malformed& malformed : cases) {
@@ -140,7 +140,7 @@ TEST(DecodeBmp, MalformedFilesGiveNoImage)
 
 TEST(DecodeBmp, FourBitPaletteCountIsCappedAtSixteen)
 {
-    std::vector<BYTE> file = BuildBmp(FourBitSpec());
+    std::vector<BYTE> file = BuildBmp(FourBitLayout());
     PutLittleEndian(file, res_test::kColorsUsedField, 17, 4);
     EXPECT_FALSE(plat::DecodeBmp(file));
 }

@@ -1,0 +1,264 @@
+#include "platform/controls/updown.h"
+
+#include <algorithm>
+
+#include "platform/controls/draw3d.h"
+#include "platform/controls/offscreen.h"
+#include "platform/controls/window_data.h"
+#include "platform/user/user.h"
+
+namespace plat {
+
+namespace {
+
+// The two arrows: the one toward the lower bound and the one toward the upper.
+enum class Part { None, Lower, Upper };
+
+struct Spin {
+    int lower = 100;
+    int upper = 0;
+    int pos = 0;
+    Part held = Part::None;  // the arrow the left button went down on
+    bool over = false;       // the mouse is over the held arrow
+    bool repeating = false;  // the first repeat has come
+};
+
+constexpr UINT_PTR kRepeatTimer = 1;
+
+WindowData<Spin>& Spins()
+{
+    static WindowData<Spin> spins;
+    return spins;
+}
+
+bool Horizontal(HWND hwnd) { return GetWindowLong(hwnd, GWL_STYLE) & UDS_HORZ; }
+
+RECT BoxOf(HWND hwnd, Part part)
+{
+    RECT r;
+    GetClientRect(hwnd, &r);
+    if (Horizontal(hwnd)) {
+        const LONG middle = r.right / 2;
+        return part == Part::Lower ? RECT{0, 0, middle, r.bottom} : RECT{middle, 0, r.right, r.bottom};
+    }
+    const LONG middle = r.bottom / 2;
+    return part == Part::Upper ? RECT{0, 0, r.right, middle} : RECT{0, middle, r.right, r.bottom};
+}
+
+Part PartAt(HWND hwnd, LPARAM lParam)
+{
+    const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    for (Part part : {Part::Lower, Part::Upper})
+        if (Contains(BoxOf(hwnd, part), point))
+            return part;
+    return Part::None;
+}
+
+void DrawArrows(HWND hwnd, HDC hdc)
+{
+    RECT client;
+    GetClientRect(hwnd, &client);
+    const Offscreen image(hdc, {client.right, client.bottom});
+    const HDC dc = image.Dc();
+    const Spin& spin = Spins().Of(hwnd);
+    const bool enabled = IsWindowEnabled(hwnd);
+    const bool horizontal = Horizontal(hwnd);
+    for (Part part : {Part::Lower, Part::Upper}) {
+        const RECT box = BoxOf(hwnd, part);
+        const bool pressed = spin.held == part && spin.over;
+        FillColor(dc, box, GetSysColor(COLOR_BTNFACE));
+        RECT face = DrawEdge3d(dc, box, pressed ? Edge::Sunken : Edge::Raised);
+        if (pressed)
+            face = Shift(face, 1, 1);
+        const Arrow arrow = horizontal ? (part == Part::Lower ? Arrow::Left : Arrow::Right)
+                                       : (part == Part::Lower ? Arrow::Down : Arrow::Up);
+        DrawArrow(dc, face, arrow, enabled);
+    }
+    image.Show();
+}
+
+void Redraw(HWND hwnd)
+{
+    if (!IsWindowVisible(hwnd))
+        return;
+    const HDC hdc = GetDC(hwnd);
+    DrawArrows(hwnd, hdc);
+    ReleaseDC(hwnd, hdc);
+}
+
+// Past an end the position stops there, or goes on at the other end with UDS_WRAP.
+int Moved(HWND hwnd, const Spin& spin, long long next)
+{
+    const int low = std::min(spin.lower, spin.upper);
+    const int high = std::max(spin.lower, spin.upper);
+    const bool wrap = GetWindowLong(hwnd, GWL_STYLE) & UDS_WRAP;
+    if (next > high)
+        return wrap ? low : high;
+    if (next < low)
+        return wrap ? high : low;
+    return int(next);
+}
+
+// One step of the arrow, unless the parent refuses it. The parent may
+// destroy the control meanwhile: its state is looked up again afterwards.
+void Step(HWND hwnd, Part part)
+{
+    const Spin& before = Spins().Of(hwnd);
+    const int towardUpper = before.upper >= before.lower ? 1 : -1;
+    const int id = GetDlgCtrlID(hwnd);
+    NMUPDOWN notice{{hwnd, UINT_PTR(id), UDN_DELTAPOS}, before.pos, part == Part::Upper ? towardUpper : -towardUpper};
+    const LRESULT refused = SendMessage(GetParent(hwnd), WM_NOTIFY, WPARAM(id), reinterpret_cast<LPARAM>(&notice));
+    if (refused || !IsWindow(hwnd))
+        return;
+    Spin& spin = Spins().Of(hwnd);
+    spin.pos = Moved(hwnd, spin, (long long)spin.pos + notice.iDelta);
+}
+
+void EndHold(HWND hwnd, Spin& spin)
+{
+    if (spin.held == Part::None)
+        return;
+    spin.held = Part::None;
+    spin.over = false;
+    spin.repeating = false;
+    KillTimer(hwnd, kRepeatTimer);
+    if (GetCapture() == hwnd)
+        ReleaseCapture();
+    Redraw(hwnd);
+}
+
+void BeginHold(HWND hwnd, Part part)
+{
+    Spin& spin = Spins().Of(hwnd);
+    spin.held = part;
+    spin.over = true;
+    spin.repeating = false;
+    SetCapture(hwnd);
+    Redraw(hwnd);
+    SetTimer(hwnd, kRepeatTimer, kUpDownFirstRepeat, nullptr);
+    Step(hwnd, part);
+}
+
+void Repeat(HWND hwnd)
+{
+    Spin& spin = Spins().Of(hwnd);
+    if (spin.held == Part::None) {
+        KillTimer(hwnd, kRepeatTimer);
+        return;
+    }
+    if (!spin.repeating) {
+        spin.repeating = true;
+        SetTimer(hwnd, kRepeatTimer, kUpDownRepeat, nullptr);
+    }
+    // Held outside its arrow, the repeat waits for the mouse to come back.
+    if (spin.over)
+        Step(hwnd, spin.held);
+}
+
+int Clamped(const Spin& spin, int pos)
+{
+    return std::clamp(pos, std::min(spin.lower, spin.upper), std::max(spin.lower, spin.upper));
+}
+
+LRESULT SetPos(Spin& spin, int pos)
+{
+    const int old = spin.pos;
+    spin.pos = Clamped(spin, pos);
+    return old;
+}
+
+LRESULT UpDownProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_NCDESTROY:
+        Spins().Drop(hwnd);
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    case WM_ERASEBKGND:
+        return 1;  // the paint covers every pixel
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        const HDC hdc = BeginPaint(hwnd, &ps);
+        DrawArrows(hwnd, hdc);
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    case WM_ENABLE:
+        EndHold(hwnd, Spins().Of(hwnd));
+        InvalidateRect(hwnd, nullptr, FALSE);
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        if (const Part part = PartAt(hwnd, lParam); part != Part::None && Spins().Of(hwnd).held == Part::None)
+            BeginHold(hwnd, part);
+        return 0;
+    case WM_MOUSEMOVE: {
+        Spin& spin = Spins().Of(hwnd);
+        const bool over = spin.held != Part::None && PartAt(hwnd, lParam) == spin.held;
+        if (over != spin.over) {
+            spin.over = over;
+            Redraw(hwnd);
+        }
+        return 0;
+    }
+    case WM_LBUTTONUP:
+        EndHold(hwnd, Spins().Of(hwnd));
+        return 0;
+    case WM_CAPTURECHANGED:
+        if (reinterpret_cast<HWND>(lParam) != hwnd)
+            EndHold(hwnd, Spins().Of(hwnd));
+        return 0;
+    case WM_TIMER:
+        if (wParam == kRepeatTimer)
+            Repeat(hwnd);
+        return 0;
+    case UDM_SETRANGE: {
+        Spin& spin = Spins().Of(hwnd);
+        spin.upper = short(LOWORD(DWORD(lParam)));
+        spin.lower = short(HIWORD(DWORD(lParam)));
+        return 0;
+    }
+    case UDM_GETRANGE: {
+        const Spin& spin = Spins().Of(hwnd);
+        return LRESULT(DWORD(MAKELONG(WORD(spin.upper), WORD(spin.lower))));
+    }
+    case UDM_SETRANGE32: {
+        Spin& spin = Spins().Of(hwnd);
+        spin.lower = int(wParam);
+        spin.upper = int(lParam);
+        return 0;
+    }
+    case UDM_GETRANGE32: {
+        const Spin& spin = Spins().Of(hwnd);
+        if (auto* lower = reinterpret_cast<int*>(wParam))
+            *lower = spin.lower;
+        if (auto* upper = reinterpret_cast<int*>(lParam))
+            *upper = spin.upper;
+        return 0;
+    }
+    case UDM_SETPOS:
+        return SetPos(Spins().Of(hwnd), short(LOWORD(DWORD(lParam))));
+    case UDM_GETPOS:
+        return LRESULT(WORD(Spins().Of(hwnd).pos));
+    case UDM_SETPOS32:
+        return SetPos(Spins().Of(hwnd), int(lParam));
+    case UDM_GETPOS32:
+        if (auto* error = reinterpret_cast<BOOL*>(lParam))
+            *error = FALSE;
+        return Spins().Of(hwnd).pos;
+    default:
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    }
+}
+
+}  // namespace
+
+}  // namespace plat
+
+void RegisterUpDownClass()
+{
+    WNDCLASS wc{};
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = &plat::UpDownProc;
+    wc.lpszClassName = "msctls_updown32";
+    RegisterClass(&wc);
+}

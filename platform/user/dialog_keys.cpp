@@ -1,0 +1,113 @@
+// The dialog keys: Tab and Shift+Tab move the focus through the tab stops,
+// Enter runs the default button, Escape the Cancel command. A control keeps
+// the keys it asks for with WM_GETDLGCODE.
+#include <algorithm>
+#include <vector>
+
+#include "platform/user/dialog.h"
+#include "platform/user/dialog_internal.h"
+#include "platform/user/input.h"
+
+namespace plat {
+
+namespace {
+
+constexpr WORD kButtonClicked = 0;  // BN_CLICKED
+
+// The control's own visible bit counts, so that a dialog not shown yet has its tab stops.
+bool IsTabStop(HWND control)
+{
+    const auto style = DWORD(GetWindowLong(control, GWL_STYLE));
+    return (style & WS_TABSTOP) && (style & WS_VISIBLE) && !(style & WS_DISABLED);
+}
+
+// The dialog's direct child that holds the window (itself or one of its ancestors).
+HWND ControlOf(HWND dialog, HWND hwnd)
+{
+    while (hwnd && GetParent(hwnd) != dialog)
+        hwnd = IsChild(dialog, hwnd) ? GetParent(hwnd) : nullptr;
+    return hwnd;
+}
+
+void Command(HWND dialog, int id)
+{
+    SendMessage(dialog, WM_COMMAND, MAKEWPARAM(id, kButtonClicked), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+}
+
+// Enter: a focused push button is pressed; otherwise the default button's command, or IDOK.
+void Enter(HWND dialog, HWND focus, LRESULT code)
+{
+    if (focus && (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON))) {
+        Command(dialog, GetDlgCtrlID(focus));
+        return;
+    }
+    const auto defaultId = DWORD(SendMessage(dialog, DM_GETDEFID, 0, 0));
+    const int id = HIWORD(defaultId) == DC_HASDEFID ? int(LOWORD(defaultId)) : IDOK;
+    const HWND button = GetDlgItem(dialog, id);
+    if (!button || IsWindowEnabled(button))
+        Command(dialog, id);
+}
+
+// Handles a dialog key; false when the key is not one, or the control keeps it.
+bool DialogKey(HWND dialog, const MSG& msg)
+{
+    const HWND focus = ControlOf(dialog, GetFocus());
+    const LRESULT code =
+        focus ? SendMessage(msg.hwnd, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg)) : 0;
+    if (code & DLGC_WANTMESSAGE)
+        return false;
+    switch (msg.wParam) {
+    case VK_TAB: {
+        if (code & DLGC_WANTTAB)
+            return false;
+        const BOOL backwards = (GetKeyState(int(VK_SHIFT)) & 0x8000) ? TRUE : FALSE;
+        if (const HWND next = GetNextDlgTabItem(dialog, focus, backwards))
+            FocusDialogControl(next);
+        return true;
+    }
+    case VK_RETURN:
+        Enter(dialog, focus, code);
+        return true;
+    case VK_ESCAPE:
+        Command(dialog, IDCANCEL);
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+}  // namespace plat
+
+using namespace plat;
+
+HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous)
+{
+    std::vector<HWND> children;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        children.push_back(child);
+    const std::size_t count = children.size();
+    const auto at = std::find(children.begin(), children.end(), ControlOf(dialog, control));
+    // Without a control the search starts just outside the list's end it walks from.
+    std::size_t start = previous ? 0 : count - 1;
+    if (at != children.end())
+        start = std::size_t(at - children.begin());
+    for (std::size_t step = 1; step <= count; ++step) {
+        const std::size_t index = previous ? (start + count - step) % count : (start + step) % count;
+        if (IsTabStop(children[index]))
+            return children[index];
+    }
+    return nullptr;
+}
+
+BOOL IsDialogMessage(HWND dialog, LPMSG msg)
+{
+    if (!msg || !IsWindow(dialog) || (msg->hwnd != dialog && !IsChild(dialog, msg->hwnd)))
+        return FALSE;
+    if (msg->message == WM_KEYDOWN && DialogKey(dialog, *msg))
+        return TRUE;
+    TranslateMessage(msg);
+    DispatchMessage(msg);
+    return TRUE;
+}
