@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/controls/control_window.h"
 #include "platform/controls/draw3d.h"
 #include "platform/controls/offscreen.h"
 #include "platform/controls/window_data.h"
@@ -109,11 +110,7 @@ void Paint(HWND hwnd, HDC hdc, UINT action)
 // Changes of state are drawn at once, as the user's hand makes them.
 void Redraw(HWND hwnd, UINT action)
 {
-    if (!IsWindowVisible(hwnd))
-        return;
-    const HDC hdc = GetDC(hwnd);
-    Paint(hwnd, hdc, action);
-    ReleaseDC(hwnd, hdc);
+    DrawControlNow(hwnd, [&](HDC hdc) { Paint(hwnd, hdc, action); });
 }
 
 void SetPushed(HWND hwnd, ButtonState& state, bool pushed)
@@ -182,13 +179,9 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return GetDlgCode(hwnd);
     case WM_ERASEBKGND:
         return 1;  // the paint covers every pixel
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        const HDC hdc = BeginPaint(hwnd, &ps);
-        Paint(hwnd, hdc, ODA_DRAWENTIRE);
-        EndPaint(hwnd, &ps);
+    case WM_PAINT:
+        PaintControl(hwnd, [&](HDC hdc) { Paint(hwnd, hdc, ODA_DRAWENTIRE); });
         return 0;
-    }
     case WM_SETTEXT: {
         const LRESULT result = DefWindowProc(hwnd, message, wParam, lParam);
         InvalidateRect(hwnd, nullptr, FALSE);
@@ -282,11 +275,4 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 }  // namespace plat
 
-void RegisterButtonClass()
-{
-    WNDCLASS wc{};
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = &plat::ButtonProc;
-    wc.lpszClassName = "BUTTON";
-    RegisterClass(&wc);
-}
+void RegisterButtonClass() { plat::RegisterControlClass("BUTTON", &plat::ButtonProc, CS_DBLCLKS); }

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/base/types.h"
-#include "platform/user/dialog.h"
 #include "platform/controls/drawitem.h"
+#include "platform/user/dialog.h"
 
 inline constexpr UINT BM_GETSTATE = 0x00F2;
 inline constexpr UINT BM_SETSTATE = 0x00F3;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/controls/control_window.h"
 #include "platform/controls/draw3d.h"
 #include "platform/controls/offscreen.h"
 #include "platform/controls/window_data.h"
@@ -106,13 +107,9 @@ LRESULT ProgressProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_ERASEBKGND:
         return 1;  // the paint covers every pixel
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        const HDC hdc = BeginPaint(hwnd, &ps);
-        DrawBar(hwnd, hdc);
-        EndPaint(hwnd, &ps);
+    case WM_PAINT:
+        PaintControl(hwnd, [&](HDC hdc) { DrawBar(hwnd, hdc); });
         return 0;
-    }
     case PBM_SETRANGE:
         return SetRange(hwnd, Bars().Of(hwnd), LOWORD(DWORD(lParam)), HIWORD(DWORD(lParam)));
     case PBM_SETRANGE32:
@@ -150,10 +147,4 @@ LRESULT ProgressProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 }  // namespace plat
 
-void RegisterProgressClass()
-{
-    WNDCLASS wc{};
-    wc.lpfnWndProc = &plat::ProgressProc;
-    wc.lpszClassName = "msctls_progress32";
-    RegisterClass(&wc);
-}
+void RegisterProgressClass() { plat::RegisterControlClass("msctls_progress32", &plat::ProgressProc, 0); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/controls/control_window.h"
 #include "platform/controls/draw3d.h"
 #include "platform/controls/offscreen.h"
 #include "platform/controls/window_data.h"
@@ -79,11 +80,7 @@ void DrawArrows(HWND hwnd, HDC hdc)
 
 void Redraw(HWND hwnd)
 {
-    if (!IsWindowVisible(hwnd))
-        return;
-    const HDC hdc = GetDC(hwnd);
-    DrawArrows(hwnd, hdc);
-    ReleaseDC(hwnd, hdc);
+    DrawControlNow(hwnd, [&](HDC hdc) { DrawArrows(hwnd, hdc); });
 }
 
 // Past an end the position stops there, or goes on at the other end with UDS_WRAP.
@@ -175,13 +172,9 @@ LRESULT UpDownProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_ERASEBKGND:
         return 1;  // the paint covers every pixel
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        const HDC hdc = BeginPaint(hwnd, &ps);
-        DrawArrows(hwnd, hdc);
-        EndPaint(hwnd, &ps);
+    case WM_PAINT:
+        PaintControl(hwnd, [&](HDC hdc) { DrawArrows(hwnd, hdc); });
         return 0;
-    }
     case WM_ENABLE:
         EndHold(hwnd, Spins().Of(hwnd));
         InvalidateRect(hwnd, nullptr, FALSE);
@@ -254,11 +247,4 @@ LRESULT UpDownProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 }  // namespace plat
 
-void RegisterUpDownClass()
-{
-    WNDCLASS wc{};
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = &plat::UpDownProc;
-    wc.lpszClassName = "msctls_updown32";
-    RegisterClass(&wc);
-}
+void RegisterUpDownClass() { plat::RegisterControlClass("msctls_updown32", &plat::UpDownProc, CS_DBLCLKS); }

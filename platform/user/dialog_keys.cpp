@@ -29,9 +29,12 @@ HWND ControlOf(HWND dialog, HWND hwnd)
     return hwnd;
 }
 
+// The command of a button the key stands for; a disabled button gives none.
 void Command(HWND dialog, int id)
 {
-    SendMessage(dialog, WM_COMMAND, MAKEWPARAM(id, kButtonClicked), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+    const HWND button = GetDlgItem(dialog, id);
+    if (!button || IsWindowEnabled(button))
+        SendMessage(dialog, WM_COMMAND, MAKEWPARAM(id, kButtonClicked), reinterpret_cast<LPARAM>(button));
 }
 
 // Enter: a focused push button is pressed; otherwise the default button's command, or IDOK.
@@ -42,10 +45,7 @@ void Enter(HWND dialog, HWND focus, LRESULT code)
         return;
     }
     const auto defaultId = DWORD(SendMessage(dialog, DM_GETDEFID, 0, 0));
-    const int id = HIWORD(defaultId) == DC_HASDEFID ? int(LOWORD(defaultId)) : IDOK;
-    const HWND button = GetDlgItem(dialog, id);
-    if (!button || IsWindowEnabled(button))
-        Command(dialog, id);
+    Command(dialog, HIWORD(defaultId) == DC_HASDEFID ? int(LOWORD(defaultId)) : IDOK);
 }
 
 // Handles a dialog key; false when the key is not one, or the control keeps it.

@@ -37,6 +37,7 @@ inline constexpr DWORD SS_CENTER = 0x00000001;
 inline constexpr DWORD SS_RIGHT = 0x00000002;
 inline constexpr DWORD SS_BITMAP = 0x0000000E;
 inline constexpr DWORD SS_TYPEMASK = 0x0000001F;
+inline constexpr DWORD SS_NOPREFIX = 0x00000080;
 inline constexpr DWORD SS_NOTIFY = 0x00000100;
 inline constexpr DWORD SS_CENTERIMAGE = 0x00000200;
 
@@ -51,7 +52,9 @@ inline constexpr DWORD ES_LEFT = 0x00000000;
 inline constexpr DWORD ES_MULTILINE = 0x00000004;
 inline constexpr DWORD ES_AUTOVSCROLL = 0x00000040;
 inline constexpr DWORD ES_AUTOHSCROLL = 0x00000080;
+inline constexpr DWORD ES_NOHIDESEL = 0x00000100;
 inline constexpr DWORD ES_READONLY = 0x00000800;
+inline constexpr DWORD ES_NUMBER = 0x00002000;
 
 // Progress bar styles.
 inline constexpr DWORD PBS_SMOOTH = 0x00000001;

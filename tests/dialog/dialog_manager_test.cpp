@@ -194,4 +194,15 @@ TEST_F(DialogTest, EnterAndEscapeBecomeCommandsUnlessTheControlKeepsThem)
     EXPECT_EQ(Entries(keeper, WM_CHAR).size(), 3u) << "the keys a control keeps type their characters";
 }
 
+TEST_F(DialogTest, ADisabledCancelButtonTakesNoEscape)
+{
+    const HWND dialog =
+        Create(Dialog({Item(10, WS_TABSTOP, {0, 0, 5, 5}), Item(IDCANCEL, WS_DISABLED, {0, 0, 5, 5})}, WS_VISIBLE));
+    display.Key(VK_ESCAPE).Key(VK_RETURN);
+    MSG msg;
+    while (GetMessage(&msg, nullptr, 0, 0))
+        IsDialogMessage(dialog, &msg);
+    EXPECT_EQ(Commands(dialog), (std::vector<int>{IDOK}));
+}
+
 }  // namespace

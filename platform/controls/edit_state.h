@@ -1,0 +1,31 @@
+// What a single-line edit control holds besides its text.
+#pragma once
+
+#include <array>
+
+#include "platform/base/types.h"
+#include "platform/controls/edit_buffer.h"
+
+namespace plat {
+
+struct EditState {
+    EditBuffer buffer;
+    HFONT font = nullptr;
+    int scroll = 0;  // pixels of text scrolled off the left of the text area
+    bool focused = false;
+    bool caretOn = false;   // the blink phase: caret drawn
+    bool dragging = false;  // the left button was pressed in the control and is held
+
+    // A press near the last one, soon after it, makes a double-click.
+    LONG lastClickTime = 0;
+    POINT lastClick{};
+    bool clickPending = false;
+
+    // The advance of every byte in the font the widths were measured for.
+    HFONT measuredFont = nullptr;
+    bool measured = false;
+    int lineHeight = 0;
+    std::array<int, 256> widths{};
+};
+
+}  // namespace plat

@@ -1,0 +1,19 @@
+// What a static control holds, and how it paints.
+#pragma once
+
+#include "platform/base/types.h"
+#include "platform/controls/gdi_scope.h"
+
+namespace plat {
+
+struct StaticState {
+    HFONT font = nullptr;
+    HBITMAP image = nullptr;
+    // The bitmap the control loaded itself from its text; the caller's once
+    // handed out by STM_SETIMAGE.
+    OwnedGdi<HBITMAP> loaded;
+};
+
+void PaintStatic(HWND hwnd, const StaticState& state);
+
+}  // namespace plat
