@@ -15,20 +15,10 @@ struct SourcePos {
 // error about a whole file (line 0) reads "file: error: message".
 class CompileError : public std::runtime_error {
 public:
-    CompileError(const SourcePos& pos, const std::string& message) : std::runtime_error(Describe(pos, message)) {}
-
-private:
-    // Built by appending: g++ 12 at -O3 warns falsely on "literal" + std::string temporaries.
-    static std::string Describe(const SourcePos& pos, const std::string& message)
+    CompileError(const SourcePos& pos, const std::string& message)
+        : std::runtime_error(pos.m_strFile + (pos.m_nLine > 0 ? ":" + std::to_string(pos.m_nLine) : "") +
+                             ": error: " + message)
     {
-        std::string text = pos.m_strFile;
-        if (pos.m_nLine > 0) {
-            text += ':';
-            text += std::to_string(pos.m_nLine);
-        }
-        text += ": error: ";
-        text += message;
-        return text;
     }
 };
 

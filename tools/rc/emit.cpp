@@ -26,11 +26,7 @@ std::string CString(const std::string& text)
 
 std::string IdInitializer(const ResourceName& name)
 {
-    // Appended piece by piece: g++ 12 at -O3 warns falsely on "literal" + std::string temporaries.
-    std::string text = "{";
-    text += name.IsString() ? CString(name.m_strName) + ", 0" : "nullptr, " + std::to_string(name.m_nOrdinal);
-    text += '}';
-    return text;
+    return name.IsString() ? "{" + CString(name.m_strName) + ", 0}" : "{nullptr, " + std::to_string(name.m_nOrdinal) + "}";
 }
 
 void AppendBytes(std::string& out, const std::vector<std::uint8_t>& data)
