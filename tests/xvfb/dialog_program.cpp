@@ -1,14 +1,16 @@
 // The simulation screen's template shown as a plain dialog on the SDL
-// display, run the way the program runs its screens: the application
-// object's InitInstance makes the dialog the main window and runs it modally.
-// When the dialog ends it writes where its client area and edit box lie and
-// what the edit box holds on standard output, and a screenshot to the path
-// given on the command line. Exits 0 when the dialog ended with IDCANCEL.
+// display, with the desktop's clipboard, run the way the program runs its
+// screens: the application object's InitInstance makes the dialog the main
+// window and runs it modally. When the dialog ends it writes where its client
+// area and edit box lie, what the edit box holds and what the desktop's
+// clipboard holds on standard output, and a screenshot to the path given on
+// the command line. Exits 0 when the dialog ended with IDCANCEL.
 #include <cstdio>
 #include <string>
 
 #include "platform/afx/dialog.h"
 #include "platform/afx/winapp.h"
+#include "platform/display/display_clipboard.h"
 #include "platform/display/sdl_display.h"
 #include "platform/user/display_link.h"
 #include "resources/resource.h"
@@ -44,6 +46,7 @@ protected:
             pCount->GetWindowText(szText, int(sizeof szText));
             std::printf("count %s\n", szText);
         }
+        std::printf("clipboard %s\n", g_pDisplay->GetClipboardText().c_str());
         std::fflush(stdout);
         g_bShot = g_pDisplay->WriteScreenshot(g_strShotPath);
         CDialog::OnCancel();
@@ -80,9 +83,12 @@ int main(int argc, char** argv)
         return 1;
     }
     plat::DisplaySession session{*display};
+    plat::DisplayClipboard clipboard{*display};
+    plat::SetClipboardSource(&clipboard);
     g_pDisplay = display.get();
     g_strShotPath = argv[1];
     AfxWinMain();
+    plat::SetClipboardSource(nullptr);
     if (!g_bShot) {
         std::fprintf(stderr, "xvfb_dialog_program: no screenshot written to %s\n", argv[1]);
         return 1;

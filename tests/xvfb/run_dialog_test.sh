@@ -1,6 +1,7 @@
 #!/bin/sh
 # The simulation template as a plain dialog on the SDL display under a
-# private X server: digits typed with xdotool reach its edit box, Escape ends
+# private X server: digits typed with xdotool reach its edit box, copy and
+# paste go through the desktop's clipboard, Escape ends
 # it with IDCANCEL, and its screenshot shows the grey dialog with its texts.
 # Usage: run_dialog_test.sh PROGRAM WORKDIR
 set -u
@@ -27,6 +28,8 @@ if window=$(xvfb_wait_window "Tourbelin"); then
     xdotool windowfocus --sync "$window" 2>/dev/null
     sleep 0.3
     xdotool type 137
+    # Copied to the desktop's clipboard and pasted back after the digits.
+    xdotool key shift+Home ctrl+c End ctrl+v
     sleep 0.3
     xdotool key Escape
 else
@@ -35,7 +38,8 @@ fi
 wait "$pid"
 code=$?
 [ "$code" -eq 0 ] || fail "the program ended with $code: $(cat "$work/dialog.err")"
-grep -q '^count 137$' "$work/dialog.out" || fail "the edit box holds: $(sed -n 's/^count //p' "$work/dialog.out")"
+grep -q '^count 137137$' "$work/dialog.out" || fail "the edit box holds: $(sed -n 's/^count //p' "$work/dialog.out")"
+grep -q '^clipboard 137$' "$work/dialog.out" || fail "the desktop's clipboard holds: $(sed -n 's/^clipboard //p' "$work/dialog.out")"
 [ -s "$shot" ] || { fail "no screenshot"; exit 1; }
 
 # shellcheck disable=SC2046
