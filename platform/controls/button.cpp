@@ -10,7 +10,7 @@
 #include "platform/controls/control_state.h"
 #include "platform/controls/control_window.h"
 #include "platform/controls/draw3d.h"
-#include "platform/controls/gdi_scope.h"
+#include "platform/gdi/gdi_scope.h"
 #include "platform/controls/offscreen.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/user.h"
