@@ -10,7 +10,7 @@
 #include "platform/controls/control_class.h"
 #include "platform/controls/control_window.h"
 #include "platform/controls/draw3d.h"
-#include "platform/controls/gdi_scope.h"
+#include "platform/gdi/gdi_scope.h"
 #include "platform/controls/offscreen.h"
 #include "platform/controls/window_data.h"
 #include "platform/gdi/gdi.h"
