@@ -7,12 +7,11 @@
 #include <string>
 
 #include "platform/controls/control_colors.h"
-#include "platform/controls/control_class.h"
+#include "platform/controls/control_state.h"
 #include "platform/controls/control_window.h"
 #include "platform/controls/draw3d.h"
 #include "platform/gdi/gdi_scope.h"
 #include "platform/controls/offscreen.h"
-#include "platform/controls/window_data.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/user.h"
 
@@ -27,9 +26,9 @@ struct ButtonState {
     HFONT font = nullptr;
 };
 
-WindowData<ButtonState>& States()
+ControlStates<ButtonState>& States()
 {
-    static WindowData<ButtonState> states;
+    static ControlStates<ButtonState> states;
     return states;
 }
 
@@ -163,10 +162,13 @@ void SetKind(HWND hwnd, DWORD kind, bool redraw)
 
 LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    ButtonState& state = States().Of(hwnd);
+    ButtonState* const found = StateFor(States(), hwnd, message);
+    if (!found)
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    ButtonState& state = *found;
     switch (message) {
     case WM_NCDESTROY:
-        States().Drop(hwnd);
+        States().Erase(hwnd);
         return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_GETDLGCODE:
         return GetDlgCode(hwnd);
@@ -252,4 +254,4 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 }  // namespace plat
 
-void RegisterButtonClass() { plat::RegisterControlClass("BUTTON", &plat::ButtonProc); }
+void RegisterButtonClass() { plat::RegisterControlClass("BUTTON", &plat::ButtonProc, CS_DBLCLKS); }

@@ -4,11 +4,10 @@
 
 #include <algorithm>
 
-#include "platform/controls/control_class.h"
+#include "platform/controls/control_state.h"
 #include "platform/controls/control_window.h"
 #include "platform/controls/draw3d.h"
 #include "platform/controls/offscreen.h"
-#include "platform/controls/window_data.h"
 #include "platform/user/user.h"
 
 namespace plat {
@@ -22,9 +21,9 @@ struct Bar {
     int step = 10;
 };
 
-WindowData<Bar>& Bars()
+ControlStates<Bar>& Bars()
 {
-    static WindowData<Bar> bars;
+    static ControlStates<Bar> bars;
     return bars;
 }
 
@@ -102,10 +101,13 @@ long long Stepped(const Bar& bar)
 
 LRESULT ProgressProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    Bar& bar = Bars().Of(hwnd);
+    Bar* const found = StateFor(Bars(), hwnd, message);
+    if (!found)
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    Bar& bar = *found;
     switch (message) {
     case WM_NCDESTROY:
-        Bars().Drop(hwnd);
+        Bars().Erase(hwnd);
         return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_ERASEBKGND:
         return 1;  // the paint covers every pixel
@@ -143,4 +145,4 @@ LRESULT ProgressProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 }  // namespace plat
 
-void RegisterProgressClass() { plat::RegisterControlClass("msctls_progress32", &plat::ProgressProc); }
+void RegisterProgressClass() { plat::RegisterControlClass("msctls_progress32", &plat::ProgressProc, 0); }

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/controls/control_class.h"
+#include "platform/controls/control_state.h"
 #include "platform/controls/control_window.h"
 #include "platform/controls/draw3d.h"
 #include "platform/controls/offscreen.h"
-#include "platform/controls/window_data.h"
 #include "platform/user/user.h"
 
 namespace plat {
@@ -27,9 +26,9 @@ struct Spin {
 
 constexpr UINT_PTR kRepeatTimer = 1;
 
-WindowData<Spin>& Spins()
+ControlStates<Spin>& Spins()
 {
-    static WindowData<Spin> spins;
+    static ControlStates<Spin> spins;
     return spins;
 }
 
@@ -163,10 +162,13 @@ LRESULT SetPos(Spin& spin, int pos)
 
 LRESULT UpDownProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    Spin& spin = Spins().Of(hwnd);
+    Spin* const found = StateFor(Spins(), hwnd, message);
+    if (!found)
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    Spin& spin = *found;
     switch (message) {
     case WM_NCDESTROY:
-        Spins().Drop(hwnd);
+        Spins().Erase(hwnd);
         return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_ERASEBKGND:
         return 1;  // the paint covers every pixel
@@ -237,4 +239,4 @@ LRESULT UpDownProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 }  // namespace plat
 
-void RegisterUpDownClass() { plat::RegisterControlClass("msctls_updown32", &plat::UpDownProc); }
+void RegisterUpDownClass() { plat::RegisterControlClass("msctls_updown32", &plat::UpDownProc, CS_DBLCLKS); }
