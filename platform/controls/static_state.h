@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/base/types.h"
-#include "platform/controls/gdi_scope.h"
+#include "platform/gdi/gdi_scope.h"
 
 namespace plat {
 
@@ -14,6 +14,7 @@ struct StaticState {
     OwnedGdi<HBITMAP> loaded;
 };
 
-void PaintStatic(HWND hwnd, const StaticState& state);
+// Paints the whole control.
+void PaintStatic(HWND hwnd, HDC hdc, const StaticState& state);
 
 }  // namespace plat
