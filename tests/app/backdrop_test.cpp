@@ -290,6 +290,7 @@ TEST_F(Backdrop, TheCornerButtonShowsItsReleasedThenItsPressedFace)
     Run();
     Settle();
     EXPECT_TRUE(ShowsFace(IDB_CORNER_DOWN));
+    EXPECT_FALSE(ShowsFace(IDB_CORNER_UP)) << "the two faces differ";
     display.Release(inside);
     Run();
     Settle();
@@ -307,6 +308,12 @@ TEST_F(Backdrop, TheCornerButtonEndsTheRunningScreenWithSwitch)
     EXPECT_EQ(IDSWITCH, 3);
     EXPECT_TRUE(wnd.m_bPaint);
     EXPECT_TRUE(wnd.IsWindowVisible());
+    // As between two screens: the quit request of the ended main window is taken out first.
+    MSG msg;
+    EXPECT_TRUE(::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, WM_QUIT);
+    Settle();
+    EXPECT_EQ(ScreenAt(OnScreen({512, 383})), GradientRows(wnd, 768)[383]) << "the gradient where the dialog was";
 }
 
 // A press of the button with no screen up, or with the screen hidden, changes nothing.
