@@ -1,9 +1,25 @@
 #include "platform/afx/dialog.h"
 
+#include "platform/controls/button.h"
+#include "platform/controls/edit_control.h"
+#include "platform/controls/progress.h"
+#include "platform/controls/static_control.h"
+#include "platform/controls/updown.h"
 #include "platform/user/dialog_internal.h"
 #include "platform/user/hooks.h"
 
 namespace {
+
+// The classes a dialog template may name without the program loading a
+// library first; the rich edit control is not one of them.
+void RegisterStandardControls()
+{
+    RegisterButtonClass();
+    RegisterEditClass();
+    RegisterStaticClass();
+    RegisterProgressClass();
+    RegisterUpDownClass();
+}
 
 // Attaches a dialog object to its window as the window is created, before
 // its first message, for the scope's lifetime. Only the first window made in
@@ -82,6 +98,7 @@ INT_PTR CDialog::DoModal()
         m_template ? m_template : plat::FindDialogTemplate(m_lpszTemplateName);
     if (!dialogTemplate || m_hWnd)
         return -1;
+    RegisterStandardControls();
     plat::ModalOwner owner(m_pParentWnd ? m_pParentWnd->GetSafeHwnd() : nullptr);
     m_nModalResult = -1;
     // Set before creation, so that an EndDialog during OnInitDialog is not lost.

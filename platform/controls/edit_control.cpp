@@ -6,10 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/controls/control_class.h"
 #include "platform/controls/control_colors.h"
-#include "platform/controls/control_state.h"
 #include "platform/user/dialog.h"
 #include "platform/controls/edit_view.h"
+#include "platform/controls/window_data.h"
 #include "platform/user/clipboard.h"
 #include "platform/user/input.h"
 #include "platform/user/metrics.h"
@@ -29,9 +30,9 @@ constexpr LONG kDoubleClickTime = 500;
 // The limit that EM_LIMITTEXT 0 sets: as much as anyone may type.
 constexpr std::size_t kLargestLimit = 0x7FFFFFFE;
 
-ControlStates<EditState>& States()
+WindowData<EditState>& States()
 {
-    static ControlStates<EditState> states;
+    static WindowData<EditState> states;
     return states;
 }
 
@@ -219,9 +220,9 @@ void OnButtonDown(HWND hwnd, WPARAM keys, POINT point)
     if (GetFocus() != hwnd)
         SetFocus(hwnd);
     // Taking the focus may have run the parent's code.
-    EditState* state = States().Find(hwnd);
-    if (!state)
+    if (!IsWindow(hwnd))
         return;
+    EditState* state = &States().Of(hwnd);
     MeasureEditFont(hwnd, *state);
     const LONG time = GetMessageTime();
     if (IsSecondClick(*state, point, time)) {
@@ -342,16 +343,14 @@ POINT PointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam
 
 LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    EditState* state = &States().Of(hwnd);
     if (message == WM_NCCREATE) {
         const auto* create = reinterpret_cast<const CREATESTRUCT*>(lParam);
-        States().Create(hwnd).buffer.SetText(create->lpszName ? create->lpszName : "");
+        state->buffer.SetText(create->lpszName ? create->lpszName : "");
     }
-    EditState* state = States().Find(hwnd);
-    if (!state)
-        return DefWindowProc(hwnd, message, wParam, lParam);
     switch (message) {
     case WM_NCDESTROY:
-        States().Erase(hwnd);
+        States().Drop(hwnd);
         return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_GETDLGCODE:
         return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
@@ -428,9 +427,5 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 void RegisterEditClass()
 {
-    WNDCLASS wc{};
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = &plat::EditProc;
-    wc.lpszClassName = "Edit";
-    RegisterClass(&wc);
+    plat::RegisterControlClass("Edit", &plat::EditProc);
 }

@@ -33,6 +33,24 @@ RECT Clip(RECT r, const RECT& area)
     return r;
 }
 
+// Draws the characters from start to end that reach into the clip (and one
+// more each side, for glyphs wider than their advance), so that a long text
+// costs only what shows.
+void DrawRun(HDC hdc, const EditState& state, const RECT& clip, POINT origin, std::size_t start, std::size_t end,
+             UINT options)
+{
+    const std::string& text = state.buffer.Text();
+    int x = origin.x + EditTextX(state, start);
+    const auto width = [&](std::size_t i) { return state.widths[static_cast<unsigned char>(text[i])]; };
+    while (start + 1 < end && x + width(start) + width(start + 1) <= clip.left)
+        x += width(start++);
+    std::size_t last = start;
+    for (int right = x; last < end && right < clip.right; ++last)
+        right += width(last);
+    last = std::min(last + 1, end);
+    ExtTextOut(hdc, x, origin.y, options, &clip, text.data() + start, UINT(last - start), nullptr);
+}
+
 void DrawSelection(HDC hdc, const EditState& state, const RECT& area, int x0, int y)
 {
     const EditBuffer& buffer = state.buffer;
@@ -43,8 +61,7 @@ void DrawSelection(HDC hdc, const EditState& state, const RECT& area, int x0, in
         return;
     const COLORREF text = SetTextColor(hdc, GetSysColor(COLOR_HIGHLIGHTTEXT));
     const COLORREF back = SetBkColor(hdc, GetSysColor(COLOR_HIGHLIGHT));
-    ExtTextOut(hdc, x0 + EditTextX(state, start), y, ETO_CLIPPED | ETO_OPAQUE, &band, buffer.Text().data() + start,
-               UINT(end - start), nullptr);
+    DrawRun(hdc, state, band, {x0, y}, start, end, ETO_CLIPPED | ETO_OPAQUE);
     SetTextColor(hdc, text);
     SetBkColor(hdc, back);
 }
@@ -155,8 +172,7 @@ void PaintEdit(HWND hwnd, const EditState& state)
         const RECT area = EditTextArea(hwnd);
         const int x0 = area.left - state.scroll;
         const int y = LineTop(area, state);
-        const std::string& text = state.buffer.Text();
-        ExtTextOut(hdc, x0, y, ETO_CLIPPED, &area, text.data(), UINT(text.size()), nullptr);
+        DrawRun(hdc, state, area, {x0, y}, 0, state.buffer.Size(), ETO_CLIPPED);
         const bool showSelection = state.focused || (StyleOf(hwnd) & ES_NOHIDESEL);
         if (showSelection && state.buffer.HasSelection())
             DrawSelection(hdc, state, area, x0, y);

@@ -1,9 +1,10 @@
 #include "platform/controls/static_control.h"
 
+#include "platform/controls/control_class.h"
 #include "platform/controls/control_colors.h"
-#include "platform/controls/control_state.h"
 #include "platform/user/dialog.h"
 #include "platform/controls/static_state.h"
+#include "platform/controls/window_data.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/paint.h"
 #include "platform/user/resources.h"
@@ -13,9 +14,9 @@ namespace plat {
 
 namespace {
 
-ControlStates<StaticState>& States()
+WindowData<StaticState>& States()
 {
-    static ControlStates<StaticState> states;
+    static WindowData<StaticState> states;
     return states;
 }
 
@@ -56,18 +57,14 @@ void LoadOwnImage(HWND hwnd, StaticState& state, const CREATESTRUCT& create)
 
 LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_NCCREATE)
-        States().Create(hwnd);
-    StaticState* state = States().Find(hwnd);
-    if (!state)
-        return DefWindowProc(hwnd, message, wParam, lParam);
+    StaticState* state = &States().Of(hwnd);
     switch (message) {
     case WM_CREATE:
         if (IsBitmapStatic(hwnd))
             LoadOwnImage(hwnd, *state, *reinterpret_cast<const CREATESTRUCT*>(lParam));
         return 0;
     case WM_NCDESTROY:
-        States().Erase(hwnd);
+        States().Drop(hwnd);
         return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_NCHITTEST:
         // Without SS_NOTIFY a static lets the mouse through to what lies below.
@@ -121,9 +118,5 @@ LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 void RegisterStaticClass()
 {
-    WNDCLASS wc{};
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = &plat::StaticProc;
-    wc.lpszClassName = "Static";
-    RegisterClass(&wc);
+    plat::RegisterControlClass("Static", &plat::StaticProc);
 }

@@ -69,8 +69,7 @@ SIZE BaseUnits(HFONT font)
 
 RECT ToPixels(const WindowTemplate& item, SIZE units)
 {
-    return {MulDiv(item.m_x, units.cx, 4), MulDiv(item.m_y, units.cy, 8), MulDiv(item.m_x + item.m_cx, units.cx, 4),
-            MulDiv(item.m_y + item.m_cy, units.cy, 8)};
+    return DialogUnitsToPixels({item.m_x, item.m_y, item.m_x + item.m_cx, item.m_y + item.m_cy}, units);
 }
 
 // The dialog's window rectangle: its client area from the template, grown by
@@ -125,6 +124,12 @@ bool CreateControls(HWND dialog, const DialogTemplate& dialogTemplate, HINSTANCE
 }
 
 }  // namespace
+
+RECT DialogUnitsToPixels(const RECT& units, SIZE baseUnits)
+{
+    return {MulDiv(units.left, baseUnits.cx, 4), MulDiv(units.top, baseUnits.cy, 8), MulDiv(units.right, baseUnits.cx, 4),
+            MulDiv(units.bottom, baseUnits.cy, 8)};
+}
 
 void FocusDialogControl(HWND control)
 {

@@ -7,6 +7,10 @@
 
 namespace plat {
 
+// A rectangle in dialog units, in pixels of a font with these base units
+// (a quarter of the average character width, an eighth of the cell height).
+RECT DialogUnitsToPixels(const RECT& units, SIZE baseUnits);
+
 // Gives the control the focus as the dialog keys do: an edit's text is selected.
 void FocusDialogControl(HWND control);
 

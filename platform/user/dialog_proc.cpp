@@ -2,7 +2,6 @@
 // end, its units, its items' texts.
 #include <strings.h>
 
-#include "platform/base/muldiv.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/dialog.h"
 #include "platform/user/dialog_internal.h"
@@ -146,9 +145,7 @@ BOOL MapDialogRect(HWND dialog, LPRECT rect)
     const DialogState* state = FindDialogState(dialog);
     if (!state || !rect)
         return FALSE;
-    const SIZE units = state->baseUnits;
-    *rect = {MulDiv(rect->left, units.cx, 4), MulDiv(rect->top, units.cy, 8), MulDiv(rect->right, units.cx, 4),
-             MulDiv(rect->bottom, units.cy, 8)};
+    *rect = DialogUnitsToPixels(*rect, state->baseUnits);
     return TRUE;
 }
 

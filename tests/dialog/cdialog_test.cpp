@@ -2,7 +2,7 @@
 // exchange, the main-window rule and the timers of a running dialog.
 #include "tests/dialog/dialog_fixture.h"
 
-#include "platform/afx/dialog.h"
+#include "tests/dialog/ticking_dialog.h"
 #include "platform/afx/winapp.h"
 #include "platform/base/handles.h"
 
@@ -13,14 +13,12 @@ constexpr int kName = 2;
 constexpr int kNumber = 3;
 
 // A dialog of three controls: one bound to an object, one text, one number.
-class CTestDialog : public CDialog {
+class CTestDialog : public CTickingDialog {
 public:
     CWnd m_bound;
     CString m_strName = "Gaz";
     int m_nNumber = 200;
     int m_nOK = 0;
-    std::vector<DWORD> m_ticks;
-    std::function<void(CTestDialog&)> m_onTick;
 
     CTestDialog()
     {
@@ -29,17 +27,11 @@ public:
                                               DialogTest::Item(kNumber, WS_TABSTOP, {0, 40, 40, 10}, "0")},
                                              WS_VISIBLE | DS_MODALFRAME, {0, 0, 100, 60}));
     }
-    BOOL OnInitDialog() override
-    {
-        CDialog::OnInitDialog();
-        SetTimer(1, 55);
-        return TRUE;
-    }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override
     {
-        CDialog::DoDataExchange(pDX);
+        CTickingDialog::DoDataExchange(pDX);
         DDX_Control(pDX, kBound, m_bound);
         DDX_Text(pDX, kName, m_strName);
         DDX_Text(pDX, kNumber, m_nNumber);
@@ -47,21 +39,9 @@ protected:
     void OnOK() override
     {
         ++m_nOK;
-        CDialog::OnOK();
+        CTickingDialog::OnOK();
     }
-    void OnTimer(UINT_PTR)
-    {
-        m_ticks.push_back(::GetTickCount());
-        if (m_onTick)
-            m_onTick(*this);
-    }
-
-    DECLARE_MESSAGE_MAP()
 };
-
-BEGIN_MESSAGE_MAP(CTestDialog, CDialog)
-    ON_WM_TIMER()
-END_MESSAGE_MAP()
 
 // The program's dialogs run under its application object, whose loop lets
 // the dialog see its keys first.
@@ -83,12 +63,12 @@ TEST_F(CDialogTest, TheFirstExchangeWritesTheMembersAndBindsTheControl)
     CTestDialog dialog;
     HWND bound = nullptr;
     CString name;
-    dialog.m_onTick = [&](CTestDialog& d) {
-        bound = d.m_bound.m_hWnd;
-        name = Text(d, kName);
-        EXPECT_EQ(Text(d, kNumber), "200");
-        EXPECT_EQ(::GetFocus(), Control(d, kName)) << "the first tab stop";
-        d.EndDialog(7);
+    dialog.m_onTick = [&] {
+        bound = dialog.m_bound.m_hWnd;
+        name = Text(dialog, kName);
+        EXPECT_EQ(Text(dialog, kNumber), "200");
+        EXPECT_EQ(::GetFocus(), Control(dialog, kName)) << "the first tab stop";
+        dialog.EndDialog(7);
     };
     display.EndAt(1000);
     EXPECT_EQ(dialog.DoModal(), 7);
@@ -104,15 +84,15 @@ TEST_F(CDialogTest, ATextIsWrittenOnlyWhenItDiffers)
     std::size_t writes = 0;
     std::size_t rewrites = 0;
     BOOL read = FALSE;
-    dialog.m_onTick = [&](CTestDialog& d) {
-        const HWND name = Control(d, kName);
+    dialog.m_onTick = [&] {
+        const HWND name = Control(dialog, kName);
         writes = Entries(name, WM_SETTEXT).size();
-        d.UpdateData(FALSE);
+        dialog.UpdateData(FALSE);
         rewrites = Entries(name, WM_SETTEXT).size();
         ::SetWindowText(name, "Azote");
-        ::SetWindowText(Control(d, kNumber), " 42 ");
-        read = d.UpdateData(TRUE);
-        d.EndDialog(IDOK);
+        ::SetWindowText(Control(dialog, kNumber), " 42 ");
+        read = dialog.UpdateData(TRUE);
+        dialog.EndDialog(IDOK);
     };
     display.EndAt(1000);
     dialog.DoModal();
@@ -133,12 +113,12 @@ TEST_F(CDialogTest, ANumberThatIsNotOneFailsTheExchangeAndKeepsTheDialogOpenOnEn
                          Case{"99999999999", false}}) {
         SCOPED_TRACE(c.text);
         CTestDialog dialog;
-        dialog.m_onTick = [&](CTestDialog& d) {
-            if (d.m_ticks.size() == 1) {
-                ::SetWindowText(Control(d, kNumber), c.text);
+        dialog.m_onTick = [&] {
+            if (dialog.m_ticks.size() == 1) {
+                ::SetWindowText(Control(dialog, kNumber), c.text);
                 return;
             }
-            d.EndDialog(IDCANCEL);
+            dialog.EndDialog(IDCANCEL);
         };
         display.Pause(60).Key(VK_RETURN);
         display.EndAt(::GetTickCount() + 1000);
@@ -161,9 +141,9 @@ TEST_F(CDialogTest, EscapeEndsWithCancel)
 TEST_F(CDialogTest, TimersFireAtTheirVirtualTimes)
 {
     CTestDialog dialog;
-    dialog.m_onTick = [](CTestDialog& d) {
-        if (d.m_ticks.size() == 3)
-            d.EndDialog(IDOK);
+    dialog.m_onTick = [&] {
+        if (dialog.m_ticks.size() == 3)
+            dialog.EndDialog(IDOK);
     };
     display.EndAt(1000);
     dialog.DoModal();
@@ -178,9 +158,9 @@ TEST_F(CDialogTest, TheMainWindowDialogLeavesAQuitRequestWhenItEnds)
         CTestDialog dialog;
         app.m_pMainWnd = &dialog;
         CWnd* mainWhileRunning = nullptr;
-        dialog.m_onTick = [&](CTestDialog& d) {
+        dialog.m_onTick = [&] {
             mainWhileRunning = AfxGetMainWnd();
-            d.EndDialog(3);
+            dialog.EndDialog(3);
         };
         display.EndAt(::GetTickCount() + 1000);
         EXPECT_EQ(dialog.DoModal(), 3) << "the quit request of the screen before did not end this one";
@@ -213,15 +193,76 @@ TEST_F(CDialogTest, AParentIsDisabledOnlyWhileItsDialogRuns)
     CTestDialog dialog;
     dialog.InitModalIndirect(Dialog({}, WS_VISIBLE), &parent);
     BOOL enabled = TRUE;
-    dialog.m_onTick = [&](CTestDialog& d) {
+    dialog.m_onTick = [&] {
         enabled = parent.IsWindowEnabled();
-        d.EndDialog(IDOK);
+        dialog.EndDialog(IDOK);
     };
     display.EndAt(1000);
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_FALSE(enabled);
     EXPECT_TRUE(parent.IsWindowEnabled());
     EXPECT_EQ(plat::LiveHandleCount(), handles) << "the dialog's window, font and controls are gone";
+}
+
+TEST_F(CDialogTest, ADialogWhoseTemplateHidesItIsShownOnceInitialised)
+{
+    CTickingDialog dialog;
+    dialog.InitModalIndirect(Dialog({}));
+    BOOL visible = FALSE;
+    dialog.m_onTick = [&] {
+        visible = dialog.IsWindowVisible();
+        dialog.EndDialog(IDOK);
+    };
+    display.EndAt(1000);
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_TRUE(visible);
+}
+
+// The simulation screen raises itself, then the backdrop, whenever the
+// program becomes active again; the screen must stay in front.
+class CRaisingDialog : public CTickingDialog {
+public:
+    CWnd* m_pBackdrop = nullptr;
+    int m_nRaised = 0;
+
+protected:
+    void OnActivateApp(BOOL bActive, DWORD dwThreadID)
+    {
+        CTickingDialog::OnActivateApp(bActive, dwThreadID);
+        if (!bActive)
+            return;
+        ++m_nRaised;
+        SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        m_pBackdrop->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CRaisingDialog, CTickingDialog)
+    ON_WM_ACTIVATEAPP()
+END_MESSAGE_MAP()
+
+TEST_F(CDialogTest, ARaisedBackdropStaysBehindTheScreenThatRunsWithoutAParent)
+{
+    CWnd backdrop;
+    ASSERT_TRUE(backdrop.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, 0, 0, 1024, 768, nullptr,
+                                  nullptr));
+    CRaisingDialog dialog;
+    dialog.InitModalIndirect(Dialog({}, WS_VISIBLE, {0, 0, 100, 60}));
+    dialog.m_pBackdrop = &backdrop;
+    HWND top = nullptr;
+    HWND self = nullptr;
+    dialog.m_onTick = [&] {
+        top = ::GetTopWindow(nullptr);
+        self = dialog.m_hWnd;
+        dialog.EndDialog(IDCANCEL);
+    };
+    display.LoseFocus().GainFocus();
+    display.EndAt(1000);
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(dialog.m_nRaised, 1);
+    EXPECT_EQ(top, self);
 }
 
 }  // namespace
