@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "platform/controls/control_class.h"
+#include "platform/controls/control_window.h"
 #include "platform/controls/control_colors.h"
-#include "platform/user/dialog.h"
 #include "platform/controls/edit_view.h"
 #include "platform/controls/window_data.h"
 #include "platform/user/clipboard.h"
+#include "platform/user/dialog.h"
 #include "platform/user/input.h"
 #include "platform/user/metrics.h"
 #include "platform/user/paint.h"
@@ -380,7 +380,7 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return TRUE;  // the paint fills the whole control
     case WM_PAINT:
         MeasureEditFont(hwnd, *state);
-        PaintEdit(hwnd, *state);
+        PaintControl(hwnd, [&](HDC hdc) { PaintEdit(hwnd, hdc, *state); });
         return 0;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
@@ -427,5 +427,5 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 void RegisterEditClass()
 {
-    plat::RegisterControlClass("Edit", &plat::EditProc);
+    plat::RegisterControlClass("Edit", &plat::EditProc, CS_DBLCLKS);
 }

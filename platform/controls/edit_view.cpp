@@ -153,10 +153,8 @@ RECT EditCaretRect(HWND hwnd, const EditState& state)
     return Clip({x, y, x + 1, y + state.lineHeight}, area);
 }
 
-void PaintEdit(HWND hwnd, const EditState& state)
+void PaintEdit(HWND hwnd, HDC hdc, const EditState& state)
 {
-    PAINTSTRUCT paint;
-    const HDC hdc = BeginPaint(hwnd, &paint);
     RECT client;
     GetClientRect(hwnd, &client);
     const bool enabled = IsWindowEnabled(hwnd);
@@ -165,24 +163,21 @@ void PaintEdit(HWND hwnd, const EditState& state)
     const ControlColors colors(hwnd, hdc, passive ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT,
                                passive ? COLOR_BTNFACE : COLOR_WINDOW);
     colors.Fill(hdc, client);
-    {
-        const SelectedObject font(hdc, FontOrSystem(state.font));
-        if (!enabled)
-            SetTextColor(hdc, GetSysColor(COLOR_GRAYTEXT));
-        const RECT area = EditTextArea(hwnd);
-        const int x0 = area.left - state.scroll;
-        const int y = LineTop(area, state);
-        DrawRun(hdc, state, area, {x0, y}, 0, state.buffer.Size(), ETO_CLIPPED);
-        const bool showSelection = state.focused || (StyleOf(hwnd) & ES_NOHIDESEL);
-        if (showSelection && state.buffer.HasSelection())
-            DrawSelection(hdc, state, area, x0, y);
-        if (state.focused && state.caretOn) {
-            const RECT caret = EditCaretRect(hwnd, state);
-            const OwnedGdi<HBRUSH> ink(CreateSolidBrush(GetTextColor(hdc)));
-            FillRect(hdc, &caret, ink.get());
-        }
+    const SelectedObject font(hdc, FontOrSystem(state.font));
+    if (!enabled)
+        SetTextColor(hdc, GetSysColor(COLOR_GRAYTEXT));
+    const RECT area = EditTextArea(hwnd);
+    const int x0 = area.left - state.scroll;
+    const int y = LineTop(area, state);
+    DrawRun(hdc, state, area, {x0, y}, 0, state.buffer.Size(), ETO_CLIPPED);
+    const bool showSelection = state.focused || (StyleOf(hwnd) & ES_NOHIDESEL);
+    if (showSelection && state.buffer.HasSelection())
+        DrawSelection(hdc, state, area, x0, y);
+    if (state.focused && state.caretOn) {
+        const RECT caret = EditCaretRect(hwnd, state);
+        const OwnedGdi<HBRUSH> ink(CreateSolidBrush(GetTextColor(hdc)));
+        FillRect(hdc, &caret, ink.get());
     }
-    EndPaint(hwnd, &paint);
 }
 
 }  // namespace plat

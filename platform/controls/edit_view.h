@@ -23,6 +23,7 @@ bool EditTextFits(HWND hwnd, const EditState& state);
 void ScrollEditToCaret(HWND hwnd, EditState& state);
 // The caret's rectangle in client coordinates.
 RECT EditCaretRect(HWND hwnd, const EditState& state);
-void PaintEdit(HWND hwnd, const EditState& state);
+// Paints the whole control.
+void PaintEdit(HWND hwnd, HDC hdc, const EditState& state);
 
 }  // namespace plat

@@ -1,11 +1,11 @@
 #include "platform/controls/static_control.h"
 
-#include "platform/controls/control_class.h"
+#include "platform/controls/control_window.h"
 #include "platform/controls/control_colors.h"
-#include "platform/user/dialog.h"
 #include "platform/controls/static_state.h"
 #include "platform/controls/window_data.h"
 #include "platform/gdi/gdi.h"
+#include "platform/user/dialog.h"
 #include "platform/user/paint.h"
 #include "platform/user/resources.h"
 #include "platform/user/window.h"
@@ -84,7 +84,7 @@ LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_ERASEBKGND:
         return TRUE;  // the paint fills the whole control
     case WM_PAINT:
-        PaintStatic(hwnd, *state);
+        PaintControl(hwnd, [&](HDC hdc) { PaintStatic(hwnd, hdc, *state); });
         return 0;
     case WM_SETTEXT: {
         const LRESULT result = DefWindowProc(hwnd, message, wParam, lParam);
@@ -118,5 +118,5 @@ LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 void RegisterStaticClass()
 {
-    plat::RegisterControlClass("Static", &plat::StaticProc);
+    plat::RegisterControlClass("Static", &plat::StaticProc, CS_DBLCLKS);
 }

@@ -4,7 +4,6 @@
 #include "platform/controls/static_state.h"
 #include "platform/gdi/text.h"
 #include "platform/user/metrics.h"
-#include "platform/user/paint.h"
 #include "platform/user/window.h"
 
 namespace plat {
@@ -83,10 +82,8 @@ void PaintBitmap(HWND hwnd, HDC hdc, const StaticState& state, const ControlColo
 
 }  // namespace
 
-void PaintStatic(HWND hwnd, const StaticState& state)
+void PaintStatic(HWND hwnd, HDC hdc, const StaticState& state)
 {
-    PAINTSTRUCT paint;
-    const HDC hdc = BeginPaint(hwnd, &paint);
     RECT client;
     GetClientRect(hwnd, &client);
     const ControlColors colors(hwnd, hdc, WM_CTLCOLORSTATIC, COLOR_BTNFACE);
@@ -96,7 +93,6 @@ void PaintStatic(HWND hwnd, const StaticState& state)
         colors.Fill(hdc, client);
         PaintText(hwnd, hdc, state, client);
     }
-    EndPaint(hwnd, &paint);
 }
 
 }  // namespace plat

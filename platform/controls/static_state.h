@@ -14,6 +14,7 @@ struct StaticState {
     OwnedGdi<HBITMAP> loaded;
 };
 
-void PaintStatic(HWND hwnd, const StaticState& state);
+// Paints the whole control.
+void PaintStatic(HWND hwnd, HDC hdc, const StaticState& state);
 
 }  // namespace plat
