@@ -2,7 +2,8 @@
 // dialog over a full-screen backdrop, a 55 ms timer invalidating a 216 x 186
 // region that is painted with one BitBlt, run for ten seconds. The figure is
 // the process's own CPU time (getrusage) over the wall time, in percent of
-// one core. Run it on an X server, e.g. through bench/cpu_under_xvfb.sh.
+// one core. Also the cost of copying that region to the X server. Run it on
+// an X server, e.g. through bench/cpu_under_xvfb.sh.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -122,6 +123,23 @@ void BM_DisplayCpu(benchmark::State& state)
     DeleteDC(g_frame.image);
 }
 
+// One Present of the gas region: the copy into the window's buffer and to
+// the X server, which SDL waits for.
+void BM_PresentGasRegion(benchmark::State& state)
+{
+    std::string error;
+    const auto display = plat::SdlDisplay::Open("Tourbelin present benchmark", error);
+    if (!display) {
+        state.SkipWithError(("no display: " + error).c_str());
+        return;
+    }
+    const RECT all = display->Screen()->Bounds();
+    display->Present({&all, 1});
+    for (auto _ : state)
+        display->Present({&kGas, 1});
+}
+
 BENCHMARK(BM_DisplayCpu)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PresentGasRegion)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -6,10 +6,12 @@
 
 #include <string>
 
+#include "platform/controls/control_colors.h"
+#include "platform/controls/control_state.h"
 #include "platform/controls/control_window.h"
 #include "platform/controls/draw3d.h"
+#include "platform/gdi/gdi_scope.h"
 #include "platform/controls/offscreen.h"
-#include "platform/controls/window_data.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/user.h"
 
@@ -24,9 +26,9 @@ struct ButtonState {
     HFONT font = nullptr;
 };
 
-WindowData<ButtonState>& States()
+ControlStates<ButtonState>& States()
 {
-    static WindowData<ButtonState> states;
+    static ControlStates<ButtonState> states;
     return states;
 }
 
@@ -46,11 +48,6 @@ SIZE ClientSize(HWND hwnd)
     return {client.right, client.bottom};
 }
 
-void AskColors(HWND hwnd, HDC hdc)
-{
-    SendMessage(GetParent(hwnd), WM_CTLCOLORBTN, reinterpret_cast<WPARAM>(hdc), reinterpret_cast<LPARAM>(hwnd));
-}
-
 void DrawOwner(HWND hwnd, const ButtonState& state, HDC hdc, UINT action)
 {
     UINT itemState = 0;
@@ -63,7 +60,7 @@ void DrawOwner(HWND hwnd, const ButtonState& state, HDC hdc, UINT action)
     const SIZE size = ClientSize(hwnd);
     const int id = GetDlgCtrlID(hwnd);
     DRAWITEMSTRUCT item{ODT_BUTTON, UINT(id), 0, action, itemState, hwnd, hdc, {0, 0, size.cx, size.cy}, 0};
-    AskColors(hwnd, hdc);
+    const ControlColors colors(hwnd, hdc, WM_CTLCOLORBTN, COLOR_BTNFACE);
     SendMessage(GetParent(hwnd), WM_DRAWITEM, WPARAM(id), reinterpret_cast<LPARAM>(&item));
 }
 
@@ -74,7 +71,7 @@ void DrawPush(HWND hwnd, const ButtonState& state, HDC hdc)
     const HDC dc = image.Dc();
     // Push buttons keep the system colours; the parent is asked all the same,
     // as it expects to be before each button paint.
-    AskColors(hwnd, dc);
+    const ControlColors colors(hwnd, dc, WM_CTLCOLORBTN, COLOR_BTNFACE);
     const RECT client{0, 0, size.cx, size.cy};
     FillColor(dc, client, GetSysColor(COLOR_BTNFACE));
     RECT body = client;
@@ -88,19 +85,17 @@ void DrawPush(HWND hwnd, const ButtonState& state, HDC hdc)
     RECT face = DrawEdge3d(dc, body, edge);
     if (state.pushed)
         face = Shift(face, 1, 1);
-    const HGDIOBJ oldFont = state.font ? SelectObject(dc, state.font) : nullptr;
+    const SelectedObject font(dc, state.font);
     const bool enabled = IsWindowEnabled(hwnd);
     DrawCaption(dc, TextOf(hwnd).c_str(), face, enabled);
-    if (oldFont)
-        SelectObject(dc, oldFont);
     if (enabled && GetFocus() == hwnd)
         DrawFocusDots(dc, Deflate(client, 4));
     image.Show();
 }
 
-void Paint(HWND hwnd, HDC hdc, UINT action)
+// The state is a copy: the parent, asked for colours, may do anything to the button.
+void Paint(HWND hwnd, const ButtonState state, HDC hdc, UINT action)
 {
-    const ButtonState& state = States().Of(hwnd);
     if (Kind(hwnd) == BS_OWNERDRAW)
         DrawOwner(hwnd, state, hdc, action);
     else
@@ -108,9 +103,9 @@ void Paint(HWND hwnd, HDC hdc, UINT action)
 }
 
 // Changes of state are drawn at once, as the user's hand makes them.
-void Redraw(HWND hwnd, UINT action)
+void Redraw(HWND hwnd, const ButtonState& state, UINT action)
 {
-    DrawControlNow(hwnd, [&](HDC hdc) { Paint(hwnd, hdc, action); });
+    DrawControlNow(hwnd, [&](HDC hdc) { Paint(hwnd, state, hdc, action); });
 }
 
 void SetPushed(HWND hwnd, ButtonState& state, bool pushed)
@@ -118,16 +113,12 @@ void SetPushed(HWND hwnd, ButtonState& state, bool pushed)
     if (state.pushed == pushed)
         return;
     state.pushed = pushed;
-    Redraw(hwnd, ODA_SELECT);
+    Redraw(hwnd, state, ODA_SELECT);
 }
 
 // The parent may destroy the button while it handles the click: nothing of
 // the button is touched afterwards.
-void Click(HWND hwnd)
-{
-    SendMessage(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), BN_CLICKED),
-                reinterpret_cast<LPARAM>(hwnd));
-}
+void Click(HWND hwnd) { NotifyParent(hwnd, BN_CLICKED); }
 
 bool Inside(HWND hwnd, LPARAM lParam)
 {
@@ -171,16 +162,20 @@ void SetKind(HWND hwnd, DWORD kind, bool redraw)
 
 LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    ButtonState* const found = StateFor(States(), hwnd, message);
+    if (!found)
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    ButtonState& state = *found;
     switch (message) {
     case WM_NCDESTROY:
-        States().Drop(hwnd);
+        States().Erase(hwnd);
         return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_GETDLGCODE:
         return GetDlgCode(hwnd);
     case WM_ERASEBKGND:
         return 1;  // the paint covers every pixel
     case WM_PAINT:
-        PaintControl(hwnd, [&](HDC hdc) { Paint(hwnd, hdc, ODA_DRAWENTIRE); });
+        PaintControl(hwnd, [&](HDC hdc) { Paint(hwnd, state, hdc, ODA_DRAWENTIRE); });
         return 0;
     case WM_SETTEXT: {
         const LRESULT result = DefWindowProc(hwnd, message, wParam, lParam);
@@ -189,75 +184,59 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_ENABLE:
         if (!wParam)
-            EndPress(hwnd, States().Of(hwnd));
+            EndPress(hwnd, state);
         InvalidateRect(hwnd, nullptr, FALSE);
         return 0;
     case WM_SETFONT:
-        States().Of(hwnd).font = reinterpret_cast<HFONT>(wParam);
+        state.font = reinterpret_cast<HFONT>(wParam);
         if (lParam)
             InvalidateRect(hwnd, nullptr, FALSE);
         return 0;
     case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(States().Of(hwnd).font);
+        return reinterpret_cast<LRESULT>(state.font);
     case WM_SETFOCUS:
-        Redraw(hwnd, ODA_FOCUS);
+        Redraw(hwnd, state, ODA_FOCUS);
         return 0;
-    case WM_KILLFOCUS: {
-        ButtonState& state = States().Of(hwnd);
+    case WM_KILLFOCUS:
         if (state.tracking || state.spaceDown)
             EndPress(hwnd, state);
-        Redraw(hwnd, ODA_FOCUS);
+        Redraw(hwnd, state, ODA_FOCUS);
         return 0;
-    }
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
+    case WM_LBUTTONDBLCLK:
         if (GetFocus() != hwnd)
             SetFocus(hwnd);
-        ButtonState& state = States().Of(hwnd);
         state.tracking = true;
         SetCapture(hwnd);
         SetPushed(hwnd, state, true);
         return 0;
-    }
-    case WM_MOUSEMOVE: {
-        ButtonState& state = States().Of(hwnd);
+    case WM_MOUSEMOVE:
         if (state.tracking)
             SetPushed(hwnd, state, Inside(hwnd, lParam));
         return 0;
-    }
-    case WM_LBUTTONUP: {
-        ButtonState& state = States().Of(hwnd);
+    case WM_LBUTTONUP:
         if (state.tracking && EndPress(hwnd, state) && Inside(hwnd, lParam))
             Click(hwnd);
         return 0;
-    }
-    case WM_CAPTURECHANGED: {
+    case WM_CAPTURECHANGED:
         // Another window took the mouse: the press is over, without a click.
-        ButtonState& state = States().Of(hwnd);
         if (state.tracking && reinterpret_cast<HWND>(lParam) != hwnd)
             EndPress(hwnd, state);
         return 0;
-    }
-    case WM_KEYDOWN: {
-        ButtonState& state = States().Of(hwnd);
+    case WM_KEYDOWN:
         if (wParam == VK_SPACE && !state.tracking && !state.spaceDown) {
             state.spaceDown = true;
             SetPushed(hwnd, state, true);
         }
         return 0;
-    }
-    case WM_KEYUP: {
-        ButtonState& state = States().Of(hwnd);
+    case WM_KEYUP:
         if (wParam == VK_SPACE && state.spaceDown && EndPress(hwnd, state))
             Click(hwnd);
         return 0;
-    }
-    case BM_GETSTATE: {
-        const ButtonState& state = States().Of(hwnd);
+    case BM_GETSTATE:
         return (state.pushed ? BST_PUSHED : 0) | (GetFocus() == hwnd ? BST_FOCUS : 0);
-    }
     case BM_SETSTATE:
-        SetPushed(hwnd, States().Of(hwnd), wParam != 0);
+        SetPushed(hwnd, state, wParam != 0);
         return 0;
     case BM_SETSTYLE:
         SetKind(hwnd, DWORD(wParam), lParam != 0);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/base/types.h"
-#include "platform/controls/gdi_scope.h"
+#include "platform/gdi/gdi_scope.h"
 
 namespace plat {
 

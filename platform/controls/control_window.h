@@ -3,12 +3,23 @@
 // state changes under the user's hand.
 #pragma once
 
+#include "platform/controls/control_state.h"
 #include "platform/user/user.h"
 
 namespace plat {
 
 // Registers the class once; registering it again does nothing.
 void RegisterControlClass(LPCSTR name, WNDPROC proc, UINT style);
+
+// The control's state for the message it handles: made at WM_NCCREATE, null
+// before that.
+template <class TState>
+TState* StateFor(ControlStates<TState>& states, HWND hwnd, UINT message)
+{
+    if (message == WM_NCCREATE)
+        return &states.Create(hwnd);
+    return states.Find(hwnd);
+}
 
 // Answers WM_PAINT with draw(hdc).
 template <class Draw>

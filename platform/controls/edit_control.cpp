@@ -9,7 +9,6 @@
 #include "platform/controls/control_window.h"
 #include "platform/controls/control_colors.h"
 #include "platform/controls/edit_view.h"
-#include "platform/controls/window_data.h"
 #include "platform/user/clipboard.h"
 #include "platform/user/dialog.h"
 #include "platform/user/input.h"
@@ -30,9 +29,9 @@ constexpr LONG kDoubleClickTime = 500;
 // The limit that EM_LIMITTEXT 0 sets: as much as anyone may type.
 constexpr std::size_t kLargestLimit = 0x7FFFFFFE;
 
-WindowData<EditState>& States()
+ControlStates<EditState>& States()
 {
-    static WindowData<EditState> states;
+    static ControlStates<EditState> states;
     return states;
 }
 
@@ -220,9 +219,9 @@ void OnButtonDown(HWND hwnd, WPARAM keys, POINT point)
     if (GetFocus() != hwnd)
         SetFocus(hwnd);
     // Taking the focus may have run the parent's code.
-    if (!IsWindow(hwnd))
+    EditState* state = IsWindow(hwnd) ? States().Find(hwnd) : nullptr;
+    if (!state)
         return;
-    EditState* state = &States().Of(hwnd);
     MeasureEditFont(hwnd, *state);
     const LONG time = GetMessageTime();
     if (IsSecondClick(*state, point, time)) {
@@ -343,14 +342,16 @@ POINT PointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam
 
 LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    EditState* state = &States().Of(hwnd);
+    EditState* state = StateFor(States(), hwnd, message);
+    if (!state)
+        return DefWindowProc(hwnd, message, wParam, lParam);
     if (message == WM_NCCREATE) {
         const auto* create = reinterpret_cast<const CREATESTRUCT*>(lParam);
         state->buffer.SetText(create->lpszName ? create->lpszName : "");
     }
     switch (message) {
     case WM_NCDESTROY:
-        States().Drop(hwnd);
+        States().Erase(hwnd);
         return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_GETDLGCODE:
         return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;

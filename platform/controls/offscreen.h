@@ -22,7 +22,7 @@ private:
     SIZE m_size;
     HDC m_dc;
     HBITMAP m_bitmap;
-    void* m_previous;
+    HGDIOBJ m_previous;
 };
 
 }  // namespace plat

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "platform/controls/control_state.h"
 #include "platform/controls/control_window.h"
 #include "platform/controls/draw3d.h"
 #include "platform/controls/offscreen.h"
-#include "platform/controls/window_data.h"
 #include "platform/user/user.h"
 
 namespace plat {
@@ -21,9 +21,9 @@ struct Bar {
     int step = 10;
 };
 
-WindowData<Bar>& Bars()
+ControlStates<Bar>& Bars()
 {
-    static WindowData<Bar> bars;
+    static ControlStates<Bar> bars;
     return bars;
 }
 
@@ -39,7 +39,7 @@ int Filled(const Bar& bar, int width)
     return int(((long long)bar.pos - bar.low) * width / span);
 }
 
-void DrawBar(HWND hwnd, HDC hdc)
+void DrawBar(HWND hwnd, const Bar& bar, HDC hdc)
 {
     RECT client;
     GetClientRect(hwnd, &client);
@@ -50,7 +50,7 @@ void DrawBar(HWND hwnd, HDC hdc)
     const RECT inside = Deflate(client, kBorder);
     const int width = std::max<int>(0, inside.right - inside.left);
     const int height = std::max<int>(0, inside.bottom - inside.top);
-    const int filled = Filled(Bars().Of(hwnd), width);
+    const int filled = Filled(bar, width);
     const COLORREF color = GetSysColor(COLOR_HIGHLIGHT);
     if (GetWindowLong(hwnd, GWL_STYLE) & PBS_SMOOTH) {
         FillColor(dc, {inside.left, inside.top, inside.left + filled, inside.bottom}, color);
@@ -101,43 +101,41 @@ long long Stepped(const Bar& bar)
 
 LRESULT ProgressProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    Bar* const found = StateFor(Bars(), hwnd, message);
+    if (!found)
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    Bar& bar = *found;
     switch (message) {
     case WM_NCDESTROY:
-        Bars().Drop(hwnd);
+        Bars().Erase(hwnd);
         return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_ERASEBKGND:
         return 1;  // the paint covers every pixel
     case WM_PAINT:
-        PaintControl(hwnd, [&](HDC hdc) { DrawBar(hwnd, hdc); });
+        PaintControl(hwnd, [&](HDC hdc) { DrawBar(hwnd, bar, hdc); });
         return 0;
     case PBM_SETRANGE:
-        return SetRange(hwnd, Bars().Of(hwnd), LOWORD(DWORD(lParam)), HIWORD(DWORD(lParam)));
+        return SetRange(hwnd, bar, LOWORD(DWORD(lParam)), HIWORD(DWORD(lParam)));
     case PBM_SETRANGE32:
-        return SetRange(hwnd, Bars().Of(hwnd), int(wParam), int(lParam));
+        return SetRange(hwnd, bar, int(wParam), int(lParam));
     case PBM_GETRANGE: {
-        const Bar& bar = Bars().Of(hwnd);
         if (auto* range = reinterpret_cast<PBRANGE*>(lParam))
             *range = {bar.low, bar.high};
         return wParam ? bar.low : bar.high;
     }
     case PBM_SETPOS:
-        return MoveTo(hwnd, Bars().Of(hwnd), int(wParam));
-    case PBM_DELTAPOS: {
-        Bar& bar = Bars().Of(hwnd);
+        return MoveTo(hwnd, bar, int(wParam));
+    case PBM_DELTAPOS:
         return MoveTo(hwnd, bar, (long long)bar.pos + int(wParam));
-    }
     case PBM_GETPOS:
-        return Bars().Of(hwnd).pos;
+        return bar.pos;
     case PBM_SETSTEP: {
-        Bar& bar = Bars().Of(hwnd);
         const int old = bar.step;
         bar.step = int(wParam);
         return old;
     }
-    case PBM_STEPIT: {
-        Bar& bar = Bars().Of(hwnd);
+    case PBM_STEPIT:
         return MoveTo(hwnd, bar, Stepped(bar));
-    }
     default:
         return DefWindowProc(hwnd, message, wParam, lParam);
     }

@@ -3,7 +3,6 @@
 #include "platform/controls/control_window.h"
 #include "platform/controls/control_colors.h"
 #include "platform/controls/static_state.h"
-#include "platform/controls/window_data.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/dialog.h"
 #include "platform/user/paint.h"
@@ -14,9 +13,9 @@ namespace plat {
 
 namespace {
 
-WindowData<StaticState>& States()
+ControlStates<StaticState>& States()
 {
-    static WindowData<StaticState> states;
+    static ControlStates<StaticState> states;
     return states;
 }
 
@@ -57,14 +56,16 @@ void LoadOwnImage(HWND hwnd, StaticState& state, const CREATESTRUCT& create)
 
 LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    StaticState* state = &States().Of(hwnd);
+    StaticState* state = StateFor(States(), hwnd, message);
+    if (!state)
+        return DefWindowProc(hwnd, message, wParam, lParam);
     switch (message) {
     case WM_CREATE:
         if (IsBitmapStatic(hwnd))
             LoadOwnImage(hwnd, *state, *reinterpret_cast<const CREATESTRUCT*>(lParam));
         return 0;
     case WM_NCDESTROY:
-        States().Drop(hwnd);
+        States().Erase(hwnd);
         return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_NCHITTEST:
         // Without SS_NOTIFY a static lets the mouse through to what lies below.

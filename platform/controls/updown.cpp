@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/controls/control_state.h"
 #include "platform/controls/control_window.h"
 #include "platform/controls/draw3d.h"
 #include "platform/controls/offscreen.h"
-#include "platform/controls/window_data.h"
 #include "platform/user/user.h"
 
 namespace plat {
@@ -26,9 +26,9 @@ struct Spin {
 
 constexpr UINT_PTR kRepeatTimer = 1;
 
-WindowData<Spin>& Spins()
+ControlStates<Spin>& Spins()
 {
-    static WindowData<Spin> spins;
+    static ControlStates<Spin> spins;
     return spins;
 }
 
@@ -55,13 +55,12 @@ Part PartAt(HWND hwnd, LPARAM lParam)
     return Part::None;
 }
 
-void DrawArrows(HWND hwnd, HDC hdc)
+void DrawArrows(HWND hwnd, const Spin& spin, HDC hdc)
 {
     RECT client;
     GetClientRect(hwnd, &client);
     const Offscreen image(hdc, {client.right, client.bottom});
     const HDC dc = image.Dc();
-    const Spin& spin = Spins().Of(hwnd);
     const bool enabled = IsWindowEnabled(hwnd);
     const bool horizontal = Horizontal(hwnd);
     for (Part part : {Part::Lower, Part::Upper}) {
@@ -78,9 +77,9 @@ void DrawArrows(HWND hwnd, HDC hdc)
     image.Show();
 }
 
-void Redraw(HWND hwnd)
+void Redraw(HWND hwnd, const Spin& spin)
 {
-    DrawControlNow(hwnd, [&](HDC hdc) { DrawArrows(hwnd, hdc); });
+    DrawControlNow(hwnd, [&](HDC hdc) { DrawArrows(hwnd, spin, hdc); });
 }
 
 // Past an end the position stops there, or goes on at the other end with UDS_WRAP.
@@ -98,17 +97,16 @@ int Moved(HWND hwnd, const Spin& spin, long long next)
 
 // One step of the arrow, unless the parent refuses it. The parent may
 // destroy the control meanwhile: its state is looked up again afterwards.
-void Step(HWND hwnd, Part part)
+void Step(HWND hwnd, const Spin& before, Part part)
 {
-    const Spin& before = Spins().Of(hwnd);
     const int towardUpper = before.upper >= before.lower ? 1 : -1;
     const int id = GetDlgCtrlID(hwnd);
     NMUPDOWN notice{{hwnd, UINT_PTR(id), UDN_DELTAPOS}, before.pos, part == Part::Upper ? towardUpper : -towardUpper};
     const LRESULT refused = SendMessage(GetParent(hwnd), WM_NOTIFY, WPARAM(id), reinterpret_cast<LPARAM>(&notice));
-    if (refused || !IsWindow(hwnd))
+    Spin* const spin = Spins().Find(hwnd);
+    if (refused || !spin)
         return;
-    Spin& spin = Spins().Of(hwnd);
-    spin.pos = Moved(hwnd, spin, (long long)spin.pos + notice.iDelta);
+    spin->pos = Moved(hwnd, *spin, (long long)spin->pos + notice.iDelta);
 }
 
 void EndHold(HWND hwnd, Spin& spin)
@@ -121,24 +119,22 @@ void EndHold(HWND hwnd, Spin& spin)
     KillTimer(hwnd, kRepeatTimer);
     if (GetCapture() == hwnd)
         ReleaseCapture();
-    Redraw(hwnd);
+    Redraw(hwnd, spin);
 }
 
-void BeginHold(HWND hwnd, Part part)
+void BeginHold(HWND hwnd, Spin& spin, Part part)
 {
-    Spin& spin = Spins().Of(hwnd);
     spin.held = part;
     spin.over = true;
     spin.repeating = false;
     SetCapture(hwnd);
-    Redraw(hwnd);
+    Redraw(hwnd, spin);
     SetTimer(hwnd, kRepeatTimer, kUpDownFirstRepeat, nullptr);
-    Step(hwnd, part);
+    Step(hwnd, spin, part);
 }
 
-void Repeat(HWND hwnd)
+void Repeat(HWND hwnd, Spin& spin)
 {
-    Spin& spin = Spins().Of(hwnd);
     if (spin.held == Part::None) {
         KillTimer(hwnd, kRepeatTimer);
         return;
@@ -149,7 +145,7 @@ void Repeat(HWND hwnd)
     }
     // Held outside its arrow, the repeat waits for the mouse to come back.
     if (spin.over)
-        Step(hwnd, spin.held);
+        Step(hwnd, spin, spin.held);
 }
 
 int Clamped(const Spin& spin, int pos)
@@ -166,62 +162,58 @@ LRESULT SetPos(Spin& spin, int pos)
 
 LRESULT UpDownProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    Spin* const found = StateFor(Spins(), hwnd, message);
+    if (!found)
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    Spin& spin = *found;
     switch (message) {
     case WM_NCDESTROY:
-        Spins().Drop(hwnd);
+        Spins().Erase(hwnd);
         return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_ERASEBKGND:
         return 1;  // the paint covers every pixel
     case WM_PAINT:
-        PaintControl(hwnd, [&](HDC hdc) { DrawArrows(hwnd, hdc); });
+        PaintControl(hwnd, [&](HDC hdc) { DrawArrows(hwnd, spin, hdc); });
         return 0;
     case WM_ENABLE:
-        EndHold(hwnd, Spins().Of(hwnd));
+        EndHold(hwnd, spin);
         InvalidateRect(hwnd, nullptr, FALSE);
         return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-        if (const Part part = PartAt(hwnd, lParam); part != Part::None && Spins().Of(hwnd).held == Part::None)
-            BeginHold(hwnd, part);
+        if (const Part part = PartAt(hwnd, lParam); part != Part::None && spin.held == Part::None)
+            BeginHold(hwnd, spin, part);
         return 0;
     case WM_MOUSEMOVE: {
-        Spin& spin = Spins().Of(hwnd);
         const bool over = spin.held != Part::None && PartAt(hwnd, lParam) == spin.held;
         if (over != spin.over) {
             spin.over = over;
-            Redraw(hwnd);
+            Redraw(hwnd, spin);
         }
         return 0;
     }
     case WM_LBUTTONUP:
-        EndHold(hwnd, Spins().Of(hwnd));
+        EndHold(hwnd, spin);
         return 0;
     case WM_CAPTURECHANGED:
         if (reinterpret_cast<HWND>(lParam) != hwnd)
-            EndHold(hwnd, Spins().Of(hwnd));
+            EndHold(hwnd, spin);
         return 0;
     case WM_TIMER:
         if (wParam == kRepeatTimer)
-            Repeat(hwnd);
+            Repeat(hwnd, spin);
         return 0;
-    case UDM_SETRANGE: {
-        Spin& spin = Spins().Of(hwnd);
+    case UDM_SETRANGE:
         spin.upper = short(LOWORD(DWORD(lParam)));
         spin.lower = short(HIWORD(DWORD(lParam)));
         return 0;
-    }
-    case UDM_GETRANGE: {
-        const Spin& spin = Spins().Of(hwnd);
+    case UDM_GETRANGE:
         return LRESULT(DWORD(MAKELONG(WORD(spin.upper), WORD(spin.lower))));
-    }
-    case UDM_SETRANGE32: {
-        Spin& spin = Spins().Of(hwnd);
+    case UDM_SETRANGE32:
         spin.lower = int(wParam);
         spin.upper = int(lParam);
         return 0;
-    }
     case UDM_GETRANGE32: {
-        const Spin& spin = Spins().Of(hwnd);
         if (auto* lower = reinterpret_cast<int*>(wParam))
             *lower = spin.lower;
         if (auto* upper = reinterpret_cast<int*>(lParam))
@@ -229,15 +221,15 @@ LRESULT UpDownProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case UDM_SETPOS:
-        return SetPos(Spins().Of(hwnd), short(LOWORD(DWORD(lParam))));
+        return SetPos(spin, short(LOWORD(DWORD(lParam))));
     case UDM_GETPOS:
-        return LRESULT(WORD(Spins().Of(hwnd).pos));
+        return LRESULT(WORD(spin.pos));
     case UDM_SETPOS32:
-        return SetPos(Spins().Of(hwnd), int(lParam));
+        return SetPos(spin, int(lParam));
     case UDM_GETPOS32:
         if (auto* error = reinterpret_cast<BOOL*>(lParam))
             *error = FALSE;
-        return Spins().Of(hwnd).pos;
+        return spin.pos;
     default:
         return DefWindowProc(hwnd, message, wParam, lParam);
     }

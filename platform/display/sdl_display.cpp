@@ -19,6 +19,8 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const std::string& title, std::stri
     // The window's own pixel buffer, not one emulated through OpenGL, which
     // would cost a software renderer's time on machines without a GPU.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // A program left open in a classroom lets the screen saver and lock come.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     const auto fail = [&error] {
         error = SDL_GetError();
         SDL_Quit();

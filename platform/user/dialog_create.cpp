@@ -41,7 +41,7 @@ void RegisterDialogClass()
     RegisterClass(&wc);
 }
 
-GdiObjectPtr<HFONT> TemplateFont(const DialogTemplate& dialog)
+OwnedGdi<HFONT> TemplateFont(const DialogTemplate& dialog)
 {
     if (!(dialog.m_dwStyle & DS_SETFONT) || dialog.m_strFontName.empty())
         return nullptr;
@@ -51,7 +51,7 @@ GdiObjectPtr<HFONT> TemplateFont(const DialogTemplate& dialog)
     logFont.lfCharSet = DEFAULT_CHARSET;
     const std::size_t length = std::min(dialog.m_strFontName.size(), std::size_t(LF_FACESIZE - 1));
     std::memcpy(logFont.lfFaceName, dialog.m_strFontName.data(), length);
-    return GdiObjectPtr<HFONT>(CreateFontIndirect(&logFont));
+    return OwnedGdi<HFONT>(CreateFontIndirect(&logFont));
 }
 
 SIZE BaseUnits(HFONT font)
@@ -113,7 +113,7 @@ bool CreateControls(HWND dialog, const DialogTemplate& dialogTemplate, HINSTANCE
         if (state.ownedFont)
             SendMessage(control, WM_SETFONT, WPARAM(reinterpret_cast<UINT_PTR>(state.font)), FALSE);
         if (item.m_nTextOrdinal && IsBitmapStatic(item)) {
-            GdiObjectPtr<HBITMAP> picture(LoadBitmap(instance, MAKEINTRESOURCE(*item.m_nTextOrdinal)));
+            OwnedGdi<HBITMAP> picture(LoadBitmap(instance, MAKEINTRESOURCE(*item.m_nTextOrdinal)));
             if (picture) {
                 SendMessage(control, kStaticSetImage, kImageBitmap, reinterpret_cast<LPARAM>(picture.get()));
                 state.pictures.push_back(std::move(picture));
@@ -150,16 +150,14 @@ HWND CreateDialogIndirectParam(HINSTANCE instance, const DialogTemplate* dialogT
     if (!dialogTemplate)
         return nullptr;
     RegisterDialogClass();
-    GdiObjectPtr<HFONT> font = TemplateFont(*dialogTemplate);
+    OwnedGdi<HFONT> font = TemplateFont(*dialogTemplate);
     const HFONT shownFont = font ? font.get() : static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
     const SIZE units = BaseUnits(shownFont);
 
     DWORD style = dialogTemplate->m_dwStyle;
     DWORD exStyle = dialogTemplate->m_dwExStyle;
-    if (style & DS_MODALFRAME) {
+    if (style & DS_MODALFRAME)
         exStyle |= WS_EX_DLGMODALFRAME;
-        style |= WS_DLGFRAME;  // the window system draws and measures its frames by this bit
-    }
     const RECT rect = DialogWindowRect(*dialogTemplate, style, exStyle, units, parent);
     const HWND dialog =
         CreateWindowEx(exStyle, WC_DIALOG, dialogTemplate->m_strTitle.c_str(), style & ~WS_VISIBLE, rect.left,

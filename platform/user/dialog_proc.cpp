@@ -34,7 +34,7 @@ LRESULT EraseDialog(HWND dialog, HDC hdc)
         FillRect(hdc, &client, brush);
         return TRUE;
     }
-    const GdiObjectPtr<HBRUSH> face(CreateSolidBrush(GetSysColor(COLOR_BTNFACE)));
+    const OwnedGdi<HBRUSH> face(CreateSolidBrush(GetSysColor(COLOR_BTNFACE)));
     FillRect(hdc, &client, face.get());
     return TRUE;
 }

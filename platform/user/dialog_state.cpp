@@ -2,7 +2,6 @@
 
 #include <unordered_map>
 
-#include "platform/gdi/gdi.h"
 
 namespace plat {
 
@@ -16,8 +15,6 @@ std::unordered_map<HWND, DialogState>& States()
 }
 
 }  // namespace
-
-void GdiObjectDeleter::operator()(void* object) const { DeleteObject(object); }
 
 DialogState* FindDialogState(HWND dialog)
 {

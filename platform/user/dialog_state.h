@@ -3,28 +3,21 @@
 // default button, and the pictures it loaded into its controls.
 #pragma once
 
-#include <memory>
-#include <type_traits>
 #include <vector>
 
 #include "platform/base/types.h"
+#include "platform/gdi/gdi_scope.h"
 
 namespace plat {
 
-struct GdiObjectDeleter {
-    void operator()(void* object) const;
-};
-template <class Handle>
-using GdiObjectPtr = std::unique_ptr<std::remove_pointer_t<Handle>, GdiObjectDeleter>;
-
 struct DialogState {
-    GdiObjectPtr<HFONT> ownedFont;  // made from the template's face and size
+    OwnedGdi<HFONT> ownedFont;  // made from the template's face and size
     HFONT font = nullptr;           // the font WM_GETFONT answers
     SIZE baseUnits{4, 8};           // dialog-unit scale: average character width, cell height
     bool ended = false;
     INT_PTR result = -1;
     int defaultId = 0;  // set with DM_SETDEFID; 0 lets the first default push button decide
-    std::vector<GdiObjectPtr<HBITMAP>> pictures;
+    std::vector<OwnedGdi<HBITMAP>> pictures;
 };
 
 // The state of a dialog window, or null for any other window.

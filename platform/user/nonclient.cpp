@@ -44,7 +44,7 @@ void PaintFrame(Window& window)
     RECT ring = Offset(ScreenRect(window), -topRect.left, -topRect.top);
     const auto color = [](int index) { return GetSysColor(index); };
 
-    if (window.style & WS_DLGFRAME) {
+    if ((window.style & WS_DLGFRAME) || (window.exStyle & WS_EX_DLGMODALFRAME)) {
         Ring(surface, ring, clip, color(COLOR_3DLIGHT), color(COLOR_3DDKSHADOW));
         ring = Shrink(ring);
         Ring(surface, ring, clip, color(COLOR_BTNHIGHLIGHT), color(COLOR_BTNSHADOW));

@@ -86,7 +86,8 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     window.exStyle = exStyle;
     window.instance = instance;
     window.extra.assign((std::size_t(windowClass->wndExtra) + sizeof(LONG_PTR) - 1) / sizeof(LONG_PTR), 0);
-    window.text = windowName ? windowName : "";
+    // An ordinal name (a picture static's resource number) is no text to copy.
+    window.text = windowName && !IS_INTRESOURCE(windowName) ? windowName : "";
     window.rect = {x, y, x + std::max(width, 0), y + std::max(height, 0)};
     if (child) {
         window.parent = parent;

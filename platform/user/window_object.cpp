@@ -25,7 +25,7 @@ bool IsChildStyle(DWORD style) { return (style & (WS_CHILD | WS_POPUP)) == WS_CH
 RECT FrameInsets(DWORD style, DWORD exStyle)
 {
     int edge = 0;
-    if (style & WS_DLGFRAME)
+    if ((style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME))
         edge = GetSystemMetrics(SM_CXDLGFRAME);
     else if (style & WS_BORDER)
         edge = GetSystemMetrics(SM_CXBORDER);

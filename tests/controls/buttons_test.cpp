@@ -2,8 +2,10 @@
 // mouse and Space press and click them, their looks follow their state, and
 // the parent hears of clicks, colours and (owner-drawn) every state change.
 #include <functional>
+#include <string>
 
 #include "platform/afx/button.h"
+#include "platform/user/dialog_template.h"
 #include "tests/controls/control_fixture.h"
 
 namespace {
@@ -284,4 +286,74 @@ TEST_F(Buttons, TheClassLibraryHandsTheDrawRequestToTheButtonsObject)
     EXPECT_EQ(button.GetButtonStyle(), UINT(BS_OWNERDRAW));
     button.SetButtonStyle(BS_PUSHBUTTON);
     EXPECT_EQ(button.GetButtonStyle(), UINT(BS_PUSHBUTTON));
+}
+
+namespace {
+
+std::vector<int>& DialogCommands()
+{
+    static std::vector<int> ids;
+    return ids;
+}
+
+INT_PTR RecordingDialogProc(HWND, UINT message, WPARAM wParam, LPARAM)
+{
+    if (message == WM_COMMAND)
+        DialogCommands().push_back(LOWORD(wParam));
+    return message == WM_INITDIALOG ? TRUE : FALSE;
+}
+
+plat::DialogItemTemplate ButtonItem(int id, DWORD kind, short x, std::string text)
+{
+    plat::DialogItemTemplate item;
+    item.m_strClass = "button";
+    item.m_strText = std::move(text);
+    item.m_nId = DWORD(id);
+    item.m_dwStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | kind;
+    item.m_x = x;
+    item.m_y = 5;
+    item.m_cx = 50;
+    item.m_cy = 14;
+    return item;
+}
+
+}  // namespace
+
+// In a dialog the keys split as on the desktop: Space is the focused
+// button's, Enter and Tab the dialog manager's.
+TEST_F(Buttons, InADialogSpaceAndEnterBothPressTheFocusedButton)
+{
+    plat::DialogTemplate dialog;
+    dialog.m_dwStyle = WS_POPUP | WS_VISIBLE | DS_SETFONT;
+    dialog.m_cx = 120;
+    dialog.m_cy = 30;
+    dialog.m_strFontName = "MS Sans Serif";
+    dialog.m_nPointSize = 8;
+    dialog.m_items = {ButtonItem(2, BS_PUSHBUTTON, 5, "&Terminer"), ButtonItem(5, BS_DEFPUSHBUTTON, 60, "Autre")};
+    DialogCommands().clear();
+    const HWND hwnd = ::CreateDialogIndirectParam(nullptr, &dialog, nullptr, &RecordingDialogProc, 0);
+    ASSERT_NE(hwnd, nullptr);
+    const HWND terminer = ::GetDlgItem(hwnd, 2);
+    EXPECT_EQ(::GetFocus(), terminer);
+    EXPECT_NE(::SendMessage(terminer, WM_GETFONT, 0, 0), 0);
+
+    const auto run = [hwnd] {
+        MSG msg;
+        while (::GetMessage(&msg, nullptr, 0, 0))
+            if (!::IsDialogMessage(hwnd, &msg)) {
+                ::TranslateMessage(&msg);
+                ::DispatchMessage(&msg);
+            }
+    };
+    display.Key(VK_SPACE);
+    run();
+    EXPECT_EQ(DialogCommands(), std::vector<int>{2});
+    display.Key(VK_RETURN);
+    run();
+    EXPECT_EQ(DialogCommands(), (std::vector<int>{2, 2}));
+    display.Key(VK_TAB).Key(VK_SPACE);
+    run();
+    EXPECT_EQ(::GetFocus(), ::GetDlgItem(hwnd, 5));
+    EXPECT_EQ(DialogCommands(), (std::vector<int>{2, 2, 5}));
+    ::DestroyWindow(hwnd);
 }

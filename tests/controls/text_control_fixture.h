@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/controls/edit_control.h"
-#include "platform/controls/gdi_scope.h"
+#include "platform/gdi/gdi_scope.h"
 #include "platform/controls/static_control.h"
 #include "platform/gdi/text.h"
 #include "platform/user/clipboard.h"

@@ -36,6 +36,17 @@ TEST_F(WindowLife, RefusedCreationsGiveNullAndLeaveNoHandle)
     EXPECT_EQ(plat::LiveHandleCount(plat::HandleKind::Window), before);
 }
 
+TEST_F(WindowLife, AnOrdinalNameGivesAnEmptyText)
+{
+    // Dialog templates name a picture static's bitmap by number; that is no text.
+    const HWND hwnd = CreateWindowEx(0, kClass, MAKEINTRESOURCE(3800), WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                     nullptr, nullptr);
+    ASSERT_TRUE(IsWindow(hwnd));
+    char text[8] = "x";
+    EXPECT_EQ(GetWindowText(hwnd, text, int(sizeof text)), 0);
+    EXPECT_STREQ(text, "");
+}
+
 TEST_F(WindowLife, DestroySendsDestroyThenChildrenThenNcDestroyLast)
 {
     const std::size_t before = plat::LiveHandleCount(plat::HandleKind::Window);

@@ -1,7 +1,8 @@
 // The SDL display alone on a real X server: it shows a known picture, echoes
 // the input it receives on standard output, one event a line, marks each
-// mouse press with a green square presented on its own, beeps on B, and
-// ends on Escape.
+// mouse press with a green square presented on its own (and a yellow one
+// drawn at the top left but not presented, which must not show), beeps on B,
+// and ends on Escape.
 #include <cstdio>
 #include <string>
 
@@ -13,6 +14,7 @@ namespace {
 constexpr std::uint32_t kRed = 0xC81E28;
 constexpr std::uint32_t kBlue = 0x0000FF;
 constexpr std::uint32_t kGreen = 0x00FF00;
+constexpr std::uint32_t kYellow = 0xFFFF00;
 constexpr int kMark = 20;
 constexpr int kCorner = 100;
 
@@ -43,6 +45,7 @@ bool Echo(plat::SdlDisplay& display, plat::Surface& screen, const plat::InputEve
         std::printf("down %s %ld %ld\n", ButtonName(event.button), long(event.point.x), long(event.point.y));
         const RECT mark{event.point.x, event.point.y, event.point.x + kMark, event.point.y + kMark};
         Fill(screen, mark, kGreen);
+        Fill(screen, {0, 0, kMark, kMark}, kYellow);
         display.Present({&mark, 1});
         return false;
     }

@@ -1,8 +1,8 @@
 #!/bin/sh
 # The SDL display on a private X server: the picture it presents is what the
 # server shows, the mouse reaches the far corner of the screen, a press's
-# mark is presented on its own, keys and typed text arrive, a beep without a
-# sound device changes nothing, Escape ends it.
+# mark is presented on its own and nothing else is copied, keys and typed
+# text arrive, a beep without a sound device changes nothing, Escape ends it.
 # Usage: run_display_test.sh PROGRAM WORKDIR
 set -u
 program=$1
@@ -12,18 +12,8 @@ xvfb_require import convert
 mkdir -p "$work"
 rm -f "$work"/display-*.png "$work/display.out"
 
-status=0
-fail() {
-    echo "FAIL: $*" >&2
-    status=1
-}
-
 # With no display the program says so and fails.
-if env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$program" >/dev/null 2>"$work/nodisplay.err"; then
-    fail "the program ran without a display"
-elif ! grep -q "cannot open the display" "$work/nodisplay.err"; then
-    fail "no message on standard error without a display"
-fi
+expect_no_display "$work" "$program"
 
 xvfb_start 1280x800 || exit 1
 timeout 20 "$program" >"$work/display.out" 2>"$work/display.err" &
@@ -48,6 +38,7 @@ if [ -n "${window:-}" ]; then
     import -window root "$work/display-pressed.png"
     expect_pixel "$work/display-pressed.png" 1235 765 0,255,0 "mark of the press" || status=1
     expect_pixel "$work/display-pressed.png" 1229 760 0,0,255 "left of the mark" || status=1
+    expect_pixel "$work/display-pressed.png" 5 5 200,30,40 "a change not presented" || status=1
     xdotool key b
     xdotool key Escape
 fi

@@ -81,3 +81,22 @@ expect_pixel() {
         return 1
     fi
 }
+
+# Failures are counted, so that one run reports every check that failed.
+status=0
+fail() {
+    echo "FAIL: $*" >&2
+    status=1
+}
+
+# expect_no_display OUTDIR PROGRAM ARGS...: with no X server to reach, the
+# program fails and says why on standard error.
+expect_no_display() {
+    errors="$1/nodisplay.err"
+    shift
+    if env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$@" >/dev/null 2>"$errors"; then
+        fail "the program ran without a display"
+    elif ! grep -q "cannot open the display" "$errors"; then
+        fail "no message on standard error without a display"
+    fi
+}
