@@ -17,6 +17,7 @@ void BM_BackdropRepaint(benchmark::State& state)
     for (auto _ : state) {
         backdrop.Invalidate();
         backdrop.UpdateWindow();
+        // An empty queue lets the window system compose the screen and present it.
         ::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE);
     }
 }
