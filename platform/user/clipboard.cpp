@@ -1,38 +1,12 @@
 #include "platform/user/clipboard.h"
 
+#include "platform/base/cp1252.h"
+#include "platform/user/display_link.h"
+
 namespace plat {
 
-namespace {
+std::string GetClipboardText() { return Cp1252FromUtf8(CurrentDisplay().GetClipboardText()); }
 
-class ProgramClipboard final : public ClipboardSource {
-public:
-    std::string Text() override { return m_strText; }
-    void SetText(const std::string& text) override { m_strText = text; }
-
-private:
-    std::string m_strText;
-};
-
-ProgramClipboard& Own()
-{
-    static ProgramClipboard clipboard;
-    return clipboard;
-}
-
-ClipboardSource*& Installed()
-{
-    static ClipboardSource* source = nullptr;
-    return source;
-}
-
-ClipboardSource& Current() { return Installed() ? *Installed() : Own(); }
-
-}  // namespace
-
-void SetClipboardSource(ClipboardSource* source) { Installed() = source; }
-
-std::string GetClipboardText() { return Current().Text(); }
-
-void SetClipboardText(const std::string& text) { Current().SetText(text); }
+void SetClipboardText(const std::string& text) { CurrentDisplay().SetClipboardText(Cp1252ToUtf8(text)); }
 
 }  // namespace plat

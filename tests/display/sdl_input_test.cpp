@@ -8,7 +8,6 @@
 #include <cstring>
 #include <string>
 
-#include "platform/display/display_clipboard.h"
 #include "platform/display/memory_display.h"
 #include "platform/display/sdl_beep.h"
 #include "platform/display/sdl_display.h"
@@ -185,19 +184,6 @@ TEST(MemoryDisplay, KeepsItsOwnClipboard)
     EXPECT_EQ(display.GetClipboardText(), "");
     display.SetClipboardText("entre 20 et 200 \xC3\xA9");
     EXPECT_EQ(display.GetClipboardText(), "entre 20 et 200 \xC3\xA9");
-}
-
-// The window system's code page 1252 text goes to the display as UTF-8 and
-// comes back the same.
-TEST(DisplayClipboard, ConvertsBetweenTheCodePageAndUtf8)
-{
-    plat::MemoryDisplay display;
-    plat::DisplayClipboard clipboard{display};
-    clipboard.SetText("Temp\xE9rature \x80 5");
-    EXPECT_EQ(display.GetClipboardText(), "Temp\xC3\xA9rature \xE2\x82\xAC 5");
-    EXPECT_EQ(clipboard.Text(), "Temp\xE9rature \x80 5");
-    display.SetClipboardText("\xC3\xA0 la surface");
-    EXPECT_EQ(clipboard.Text(), "\xE0 la surface");
 }
 
 }  // namespace

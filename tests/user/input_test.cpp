@@ -1,5 +1,6 @@
 // Input: mouse routing by hit test, dragging by the caption, capture, focus,
 // keys, activation; metrics and the beep.
+#include "platform/user/clipboard.h"
 #include "tests/user/window_fixture.h"
 
 using Input = WindowTest;
@@ -210,4 +211,15 @@ TEST_F(Input, MetricsColoursWorkAreaAndBeep)
     MessageBeep(0xFFFFFFFF);
     MessageBeep(0xFFFFFFFF);
     EXPECT_EQ(display.BeepCount(), 2);
+}
+
+// The window system's code page 1252 text goes to the display's clipboard as
+// UTF-8 and comes back the same.
+TEST_F(Input, TheClipboardIsTheDisplaysInUtf8)
+{
+    plat::SetClipboardText("Temp\xE9rature \x80 5");
+    EXPECT_EQ(display.GetClipboardText(), "Temp\xC3\xA9rature \xE2\x82\xAC 5");
+    EXPECT_EQ(plat::GetClipboardText(), "Temp\xE9rature \x80 5");
+    display.SetClipboardText("\xC3\xA0 la surface");
+    EXPECT_EQ(plat::GetClipboardText(), "\xE0 la surface");
 }

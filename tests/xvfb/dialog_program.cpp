@@ -10,7 +10,6 @@
 
 #include "platform/afx/dialog.h"
 #include "platform/afx/winapp.h"
-#include "platform/display/display_clipboard.h"
 #include "platform/display/sdl_display.h"
 #include "platform/user/display_link.h"
 #include "resources/resource.h"
@@ -83,12 +82,9 @@ int main(int argc, char** argv)
         return 1;
     }
     plat::DisplaySession session{*display};
-    plat::DisplayClipboard clipboard{*display};
-    plat::SetClipboardSource(&clipboard);
     g_pDisplay = display.get();
     g_strShotPath = argv[1];
     AfxWinMain();
-    plat::SetClipboardSource(nullptr);
     if (!g_bShot) {
         std::fprintf(stderr, "xvfb_dialog_program: no screenshot written to %s\n", argv[1]);
         return 1;
