@@ -41,7 +41,8 @@ void CBackdropWnd::OnSwitch()
     auto* pDialog = dynamic_cast<CDialog*>(AfxGetMainWnd());
     if (!pDialog || !pDialog->IsWindowVisible())
         return;
-    // A repaint pending now runs without the gradient; the one asked for after brings it back without an erase.
+    // The screen is about to change: a repaint already pending runs now without
+    // composing the gradient, and the later one is asked for without an erase.
     m_bPaint = FALSE;
     pDialog->EndDialog(IDSWITCH);
     UpdateWindow();

@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 
 #include "platform/display/sdl_display.h"
@@ -78,14 +79,21 @@ double CpuSeconds()
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-void BM_DisplayCpu(benchmark::State& state)
+// Null, with the benchmark skipped, when there is no display.
+std::unique_ptr<plat::SdlDisplay> OpenDisplay(benchmark::State& state)
 {
     std::string error;
-    const auto display = plat::SdlDisplay::Open("Tourbelin CPU benchmark", error);
-    if (!display) {
+    auto display = plat::SdlDisplay::Open("Tourbelin benchmark", error);
+    if (!display)
         state.SkipWithError(("no display: " + error).c_str());
+    return display;
+}
+
+void BM_DisplayCpu(benchmark::State& state)
+{
+    const auto display = OpenDisplay(state);
+    if (!display)
         return;
-    }
     plat::DisplaySession session{*display};
     WNDCLASS wc{};
     wc.lpfnWndProc = &DialogProc;
@@ -127,12 +135,9 @@ void BM_DisplayCpu(benchmark::State& state)
 // the X server, which SDL waits for.
 void BM_PresentGasRegion(benchmark::State& state)
 {
-    std::string error;
-    const auto display = plat::SdlDisplay::Open("Tourbelin present benchmark", error);
-    if (!display) {
-        state.SkipWithError(("no display: " + error).c_str());
+    const auto display = OpenDisplay(state);
+    if (!display)
         return;
-    }
     const RECT all = display->Screen()->Bounds();
     display->Present({&all, 1});
     for (auto _ : state)

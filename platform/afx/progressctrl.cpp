@@ -2,6 +2,7 @@
 
 BOOL CProgressCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
+    RegisterProgressClass();
     return CWnd::Create("msctls_progress32", nullptr, dwStyle, rect, pParentWnd, nID);
 }
 

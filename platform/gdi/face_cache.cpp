@@ -19,11 +19,13 @@ std::shared_ptr<FontFace> AcquireFace(const LOGFONT& logFont)
     const bool italic = logFont.lfItalic != 0;
     const std::string name(logFont.lfFaceName, strnlen(logFont.lfFaceName, LF_FACESIZE));
     const FaceFile file = MatchFace(name, bold, italic);
-    const GlyphStyle style{bold && !file.bold, italic && !file.italic};
+    const GlyphStyle style{bold && !file.bold, italic && !file.italic, file.widthScale};
 
-    using Key = std::tuple<std::string, int, int, bool, bool>;
+    // The width scale is part of the key: a condensed face shares its file
+    // and size with the plain face of another name.
+    using Key = std::tuple<std::string, int, int, bool, bool, double>;
     static std::map<Key, std::shared_ptr<FontFace>> faces;
-    const Key key{file.path, file.index, logFont.lfHeight, style.embolden, style.oblique};
+    const Key key{file.path, file.index, logFont.lfHeight, style.embolden, style.oblique, style.widthScale};
     auto found = faces.find(key);
     if (found == faces.end()) {
         found = faces.emplace(key, std::make_shared<FontFace>(file, SizeRequest{logFont.lfHeight}, style)).first;

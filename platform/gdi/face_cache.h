@@ -1,5 +1,5 @@
-// The faces opened so far, one per font file, size and synthesised style,
-// shared by every font handle that asks for the same.
+// The faces opened so far, one per font file, size, synthesised style and
+// width scale, shared by every font handle that asks for the same.
 #pragma once
 
 #include "platform/gdi/font_face.h"

@@ -24,7 +24,7 @@ int Clamp(long long value) { return int(std::clamp(value, 1LL, static_cast<long 
 FontFace::FontFace(const FaceFile& file, SizeRequest size, GlyphStyle style)
     : m_library(FreeTypeLibrary::Instance())
 {
-    Open(file, size);
+    Open(file, size, style.widthScale);
     if (m_face) {
         m_glyphs.emplace(m_face, style);
     } else {
@@ -39,7 +39,7 @@ FontFace::~FontFace()
     }
 }
 
-void FontFace::Open(const FaceFile& file, SizeRequest size)
+void FontFace::Open(const FaceFile& file, SizeRequest size, double widthScale)
 {
     if (file.path.empty() || !m_library->Get() ||
         FT_New_Face(m_library->Get(), file.path.c_str(), file.index, &m_face) != 0) {
@@ -87,15 +87,17 @@ void FontFace::Open(const FaceFile& file, SizeRequest size)
         const double extra = (ascender + descender) - (hhea->Ascender - hhea->Descender);
         m_metrics.externalLeading = std::max(0, int(std::lround((hhea->Line_Gap - extra) * scale)));
     }
-    m_metrics.maxCharWidth = int(std::ceil(m_face->max_advance_width * scale));
+    const double widthScaled = scale * widthScale;
+    m_metrics.maxCharWidth = int(std::ceil(m_face->max_advance_width * widthScaled));
     // The face's own average character width, rounded; for Liberation Sans
-    // at 11 px 1187 units of 2048 make 6.38, so 6: with the 13-pixel cell the
-    // dialog base units 6 x 13. (The average of the 52 letters, 334 / 52,
-    // rounds to the same 6.)
+    // at 11 px 1187 units of 2048 make 6.38, condensed for the dialog font
+    // 5.87, so 6 either way: with the 13-pixel cell the dialog base units
+    // 6 x 13. (The average of the 52 letters, 334 / 52 or condensed
+    // 310 / 52, rounds to the same 6.)
     if (os2 && os2->xAvgCharWidth > 0) {
-        m_metrics.aveCharWidth = int(std::lround(os2->xAvgCharWidth * scale));
+        m_metrics.aveCharWidth = int(std::lround(os2->xAvgCharWidth * widthScaled));
     } else {
-        m_metrics.aveCharWidth = int(std::lround(em / 2));
+        m_metrics.aveCharWidth = int(std::lround(em * widthScale / 2));
     }
     const int thickness = int(std::lround(m_face->underline_thickness * scale));
     m_metrics.lineThickness = std::clamp(thickness, 1, std::max(1, m_metrics.descent));

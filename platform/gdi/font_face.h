@@ -46,7 +46,7 @@ public:
     int TextWidth(std::string_view text);
 
 private:
-    void Open(const FaceFile& file, SizeRequest size);
+    void Open(const FaceFile& file, SizeRequest size, double widthScale);
     void Synthesize(SizeRequest size);
 
     std::shared_ptr<FreeTypeLibrary> m_library;

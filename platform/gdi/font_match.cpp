@@ -19,12 +19,22 @@ namespace {
 struct Alias {
     std::string_view name;
     std::string_view family;
+    double widthScale = 1.0;
 };
 
-// Faces of the program's platform and their metric-compatible stand-ins.
+// "MS Sans Serif" has no metric-compatible stand-in: Liberation Sans is
+// about 6 % wider, enough to wrap the dialogs' two-line captions onto three
+// lines. Condensed to 92 %, the widest of them ("Nombre de chocs en 5 s",
+// 120 px plain) measures 113 px in its 117 px static. Advances stay whole
+// pixels, so 0.93 to 0.95 still leave it at 114 px, and the dialog base
+// width (the 6.38 px average width, now 5.87) still rounds to 6.
+constexpr double kDialogFaceWidthScale = 0.92;
+
+// Faces of the program's platform and their stand-ins, metric-compatible
+// except where a scale says otherwise.
 constexpr std::array<Alias, 11> kAliases = {{
     {"", "Liberation Sans"},
-    {"ms sans serif", "Liberation Sans"},
+    {"ms sans serif", "Liberation Sans", kDialogFaceWidthScale},
     {"ms shell dlg", "Liberation Sans"},
     {"arial", "Liberation Sans"},
     {"helv", "Liberation Sans"},
@@ -109,6 +119,7 @@ FaceFile Resolve(const std::string& lowerName, bool bold, bool italic)
         // fontconfig's own substitutes serve when the stand-in is missing.
         Match match = FindBest(std::string(alias->family), bold, italic);
         if (!match.file.path.empty()) {
+            match.file.widthScale = alias->widthScale;
             return match.file;
         }
     } else {

@@ -2,9 +2,19 @@
 
 #include FT_SYNTHESIS_H
 
+#include <cmath>
 #include <cstring>
 
 namespace plat {
+
+GlyphCache::GlyphCache(FT_Face face, GlyphStyle style) : m_face(face), m_style(style)
+{
+    if (m_style.widthScale != 1.0) {
+        // Applied after hinting, which stays vertical and so stays crisp.
+        FT_Matrix matrix{FT_Fixed(std::lround(m_style.widthScale * 0x10000)), 0, 0, 0x10000};
+        FT_Set_Transform(m_face, &matrix, nullptr);
+    }
+}
 
 const Glyph& GlyphCache::Get(char32_t character)
 {
@@ -29,13 +39,20 @@ Glyph GlyphCache::Render(char32_t character) const
         return glyph;
     }
     FT_GlyphSlot slot = m_face->glyph;
+    const FT_Pos plain = slot->advance.x;
     if (m_style.oblique) {
         FT_GlyphSlot_Oblique(slot);
     }
     if (m_style.embolden) {
         FT_GlyphSlot_Embolden(slot);
     }
-    glyph.advance = int((slot->advance.x + 32) >> 6);
+    // A scaled face scales the exact advance: the hinted one is already whole
+    // pixels, and scaling it would round twice and leave the narrow letters
+    // as wide as before. Emboldening adds its own widening either way.
+    const FT_Pos own = m_style.widthScale == 1.0
+                           ? plain
+                           : FT_Pos(std::lround(double(slot->linearHoriAdvance) * m_style.widthScale / 1024.0));
+    glyph.advance = int((own + slot->advance.x - plain + 32) >> 6);
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_LIGHT) != 0) {
         return glyph;
     }

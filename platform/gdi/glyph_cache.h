@@ -21,13 +21,16 @@ struct Glyph {
 };
 
 struct GlyphStyle {
-    bool embolden = false;  // the face has no bold of its own
-    bool oblique = false;   // the face has no italic of its own
+    bool embolden = false;    // the face has no bold of its own
+    bool oblique = false;     // the face has no italic of its own
+    double widthScale = 1.0;  // horizontal condensing or widening
 };
 
 class GlyphCache {
 public:
-    GlyphCache(FT_Face face, GlyphStyle style) : m_face(face), m_style(style) {}
+    // Sets the face's transform for the width scale: the face must be used
+    // by this cache alone.
+    GlyphCache(FT_Face face, GlyphStyle style);
 
     const Glyph& Get(char32_t character);
 

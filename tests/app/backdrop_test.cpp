@@ -21,6 +21,7 @@
 #include "platform/display/memory_display.h"
 #include "platform/user/display_link.h"
 #include "resources/resource.h"
+#include "tests/dialog/dialog_fixture.h"
 
 namespace {
 
@@ -79,16 +80,7 @@ std::vector<COLORREF> Blues(std::initializer_list<int> blues)
 // whenever the program becomes active, as the program's screens do.
 class CScreenDialog : public CDialog {
 public:
-    CScreenDialog()
-    {
-        plat::DialogTemplate dialog;
-        dialog.m_dwStyle = WS_POPUP | WS_VISIBLE | DS_MODALFRAME | DS_SETFONT;
-        dialog.m_cx = 100;
-        dialog.m_cy = 60;
-        dialog.m_strFontName = "MS Sans Serif";
-        dialog.m_nPointSize = 8;
-        InitModalIndirect(dialog);
-    }
+    CScreenDialog() { InitModalIndirect(DialogTest::Dialog({}, WS_VISIBLE | DS_MODALFRAME, {0, 0, 100, 60})); }
     // Runs once, at the first tick of a 50 ms timer, when given.
     std::function<void(CScreenDialog&)> m_onTick;
     int m_nActivations = 0;
@@ -290,6 +282,7 @@ TEST_F(Backdrop, TheCornerButtonShowsItsReleasedThenItsPressedFace)
     Run();
     Settle();
     EXPECT_TRUE(ShowsFace(IDB_CORNER_DOWN));
+    EXPECT_FALSE(ShowsFace(IDB_CORNER_UP)) << "the two faces differ";
     display.Release(inside);
     Run();
     Settle();
@@ -307,6 +300,12 @@ TEST_F(Backdrop, TheCornerButtonEndsTheRunningScreenWithSwitch)
     EXPECT_EQ(IDSWITCH, 3);
     EXPECT_TRUE(wnd.m_bPaint);
     EXPECT_TRUE(wnd.IsWindowVisible());
+    // As between two screens: the quit request of the ended main window is taken out first.
+    MSG msg;
+    EXPECT_TRUE(::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, WM_QUIT);
+    Settle();
+    EXPECT_EQ(ScreenAt(OnScreen({512, 383})), GradientRows(wnd, 768)[383]) << "the gradient where the dialog was";
 }
 
 // A press of the button with no screen up, or with the screen hidden, changes nothing.

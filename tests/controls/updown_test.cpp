@@ -1,8 +1,13 @@
 // The up-down arrows: the change each arrow proposes follows the range,
 // the parent lets or stops it, the position wraps or stops at the ends,
 // and an arrow held down repeats on the window timers.
+#include <algorithm>
 #include <functional>
+#include <vector>
 
+#include "platform/controls/edit_control.h"
+#include "platform/controls/static_control.h"
+#include "platform/user/dialog.h"
 #include "tests/controls/control_fixture.h"
 
 namespace {
@@ -185,4 +190,50 @@ TEST_F(UpDown, PositionsSetFromOutsideStayInTheRange)
     BOOL error = TRUE;
     EXPECT_EQ(Send(spin, UDM_GETPOS32, 0, reinterpret_cast<LPARAM>(&error)), -5);
     EXPECT_FALSE(error);
+}
+
+namespace {
+
+std::vector<NMUPDOWN>& DialogDeltas()
+{
+    static std::vector<NMUPDOWN> deltas;
+    return deltas;
+}
+
+INT_PTR GasDialogProc(HWND, UINT message, WPARAM, LPARAM lParam)
+{
+    if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == UDN_DELTAPOS)
+        DialogDeltas().push_back(*reinterpret_cast<const NMUPDOWN*>(lParam));
+    return message == WM_INITDIALOG ? TRUE : FALSE;
+}
+
+}  // namespace
+
+// The speed arrows of the simulation's template: the right one proposes -1,
+// the left one +1, at every click, whatever the position.
+TEST_F(UpDown, TheSimulationsArrowsFromItsTemplate)
+{
+    RegisterStaticClass();
+    RegisterEditClass();
+    DialogDeltas().clear();
+    const HWND dialog = ::CreateDialogParam(nullptr, MAKEINTRESOURCE(102), nullptr, &GasDialogProc, 0);
+    ASSERT_NE(dialog, nullptr);
+    const HWND arrows = ::GetDlgItem(dialog, 1004);
+    RECT r;
+    ::GetWindowRect(arrows, &r);
+    EXPECT_EQ(r.right - r.left, 30);
+    EXPECT_EQ(r.bottom - r.top, 13);
+    const POINT right{r.right - 4, (r.top + r.bottom) / 2};
+    const POINT left{r.left + 4, (r.top + r.bottom) / 2};
+    display.Click(right).Click(right).Click(left);
+    for (int i = 0; i < 200; ++i)
+        display.Click(right);
+    Run();
+    ASSERT_EQ(DialogDeltas().size(), 203u);
+    EXPECT_EQ(DialogDeltas()[0].iDelta, -1);
+    EXPECT_EQ(DialogDeltas()[1].iDelta, -1);
+    EXPECT_EQ(DialogDeltas()[2].iDelta, +1);
+    EXPECT_TRUE(std::all_of(DialogDeltas().begin() + 3, DialogDeltas().end(),
+                            [](const NMUPDOWN& n) { return n.iDelta == -1; }));
+    ::DestroyWindow(dialog);
 }

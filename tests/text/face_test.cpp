@@ -97,6 +97,8 @@ TEST(FaceMetrics, SameFontSharesOneFace)
 {
     EXPECT_EQ(plat::AcquireFace(DialogFont()), plat::AcquireFace(LogFont("ms sans serif", -11)));
     EXPECT_NE(plat::AcquireFace(DialogFont()), plat::AcquireFace(DialogFont(FW_BOLD)));
+    // Same file and size, but the dialog face is condensed.
+    EXPECT_NE(plat::AcquireFace(DialogFont()), plat::AcquireFace(LogFont("Arial", -11)));
 }
 
 }  // namespace
