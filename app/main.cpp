@@ -1,49 +1,25 @@
-// Tourbelin's entry point. The screens are not built yet: for now the program
-// checks that every resource it carries can be found and says what is there.
+// Tourbelin's entry point: the desktop display, then the application object's run.
 #include <cstdio>
+#include <string>
 
-#include "platform/user/resources.h"
+#include "app/simulation_app.h"
+#include "platform/display/sdl_display.h"
+#include "platform/user/display_link.h"
 
 namespace {
 
-struct ResourceGroup {
-    const char* pszWhat;
-    LPCSTR pszType;
-    UINT nFirst;
-    UINT nCount;
-};
-
-int CountFound(const ResourceGroup& group)
-{
-    int nFound = 0;
-    for (UINT n = 0; n < group.nCount; ++n) {
-        if (FindResource(nullptr, MAKEINTRESOURCE(group.nFirst + n), group.pszType) != nullptr) {
-            ++nFound;
-        }
-    }
-    return nFound;
-}
+CSimulationApp theApp;
 
 }  // namespace
 
 int main()
 {
-    const ResourceGroup aGroups[] = {
-        {"simulation dialog", RT_DIALOG, 102, 1},
-        {"catalogue dialog", RT_DIALOG, 9798, 1},
-        {"particle, plate and container pictures", RT_BITMAP, 130, 3},
-        {"corner button faces", RT_BITMAP, 2800, 2},
-        {"tile pictures", RT_BITMAP, 3800, 15},
-        {"program icon", RT_GROUP_ICON, 128, 1},
-        {"catalogue documents", "RTF", 3899, 16},
-    };
-    std::printf("Tourbelin V:1.00 -- the drawing services, the particle model and the resources are built;\n"
-                "the screens come next. Resources found:\n");
-    bool bComplete = true;
-    for (const ResourceGroup& group : aGroups) {
-        const int nFound = CountFound(group);
-        std::printf("  %-40s %d of %u\n", group.pszWhat, nFound, group.nCount);
-        bComplete = bComplete && nFound == static_cast<int>(group.nCount);
+    std::string strError;
+    const auto pDisplay = plat::SdlDisplay::Open("Tourbelin", strError);
+    if (!pDisplay) {
+        std::fprintf(stderr, "tourbelin: cannot open the display: %s\n", strError.c_str());
+        return 1;
     }
-    return bComplete ? 0 : 1;
+    plat::DisplaySession session{*pDisplay};
+    return AfxWinMain();
 }

@@ -28,6 +28,14 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const std::string& title, std::stri
     };
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return fail();
+    // With no desktop SDL falls back to drivers that show nothing; the
+    // program would run unseen. Only a user who asks for one by name gets it.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(requested && driver == requested)) {
+        SDL_SetError("no desktop to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+        return fail();
+    }
     SDL_DisplayMode mode{};
     if (SDL_GetDesktopDisplayMode(0, &mode) != 0 || mode.w <= 0 || mode.h <= 0)
         return fail();

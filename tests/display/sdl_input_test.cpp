@@ -167,15 +167,27 @@ TEST(SdlDisplay, OpeningWithoutADisplayFailsWithTheReason)
 {
     const char* saved = std::getenv("DISPLAY");
     const std::string display = saved ? saved : "";
+    const char* savedWayland = std::getenv("WAYLAND_DISPLAY");
+    const std::string wayland = savedWayland ? savedWayland : "";
     unsetenv("DISPLAY");
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    std::string error;
-    const auto opened = plat::SdlDisplay::Open("test", error);
-    EXPECT_FALSE(opened);
-    EXPECT_FALSE(error.empty());
+    unsetenv("WAYLAND_DISPLAY");
+    // Asked for a desktop driver by name, or left to pick one: without a
+    // desktop both fail rather than run unseen on a fallback driver.
+    for (const char* driver : {"x11", static_cast<const char*>(nullptr)}) {
+        if (driver)
+            setenv("SDL_VIDEODRIVER", driver, 1);
+        else
+            unsetenv("SDL_VIDEODRIVER");
+        std::string error;
+        const auto opened = plat::SdlDisplay::Open("test", error);
+        EXPECT_FALSE(opened) << (driver ? driver : "any driver");
+        EXPECT_FALSE(error.empty());
+    }
     unsetenv("SDL_VIDEODRIVER");
     if (saved)
         setenv("DISPLAY", display.c_str(), 1);
+    if (savedWayland)
+        setenv("WAYLAND_DISPLAY", wayland.c_str(), 1);
 }
 
 TEST(MemoryDisplay, KeepsItsOwnClipboard)
