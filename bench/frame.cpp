@@ -1,0 +1,137 @@
+// One whole frame of the running simulation screen on the memory display:
+// the tick (WM_TIMER 1 moving 200 particles), the paint of the gas region
+// through its off-screen image, the composition of the screen and the
+// present. BM_Frame times one 55 ms period of the dialog's own modal loop,
+// the virtual clock jumping from tick to tick; BM_FrameStages takes the same
+// work through the message path piece by piece, to show where the time goes.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "platform/afx/msgmap.h"
+#include "platform/afx/winapp.h"
+#include "platform/display/memory_display.h"
+#include "platform/user/display_link.h"
+#include "simulation/gas_dialog.h"
+
+namespace {
+
+// The dialog's tick timer.
+constexpr UINT_PTR kTick = 1;
+// Above the dialog's own timers 1 to 4.
+constexpr UINT_PTR kStart = 100;
+// The first message of the application's own range: nothing here posts it.
+constexpr UINT kNoMessage = 0x8000;
+
+// With repetitions, the fastest run is the figure least disturbed by other
+// work on a shared machine.
+double Fastest(const std::vector<double>& runs) { return *std::min_element(runs.begin(), runs.end()); }
+
+// The simulation screen with a hook after each of its ticks, and a start
+// action once its first frame is shown.
+class CTimedGasDialog : public CGasDialog {
+public:
+    std::function<void(CTimedGasDialog&)> m_fnAfterTick;
+    std::function<void(CTimedGasDialog&)> m_fnStart;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        const BOOL bResult = CGasDialog::OnInitDialog();
+        if (m_fnStart)
+            SetTimer(kStart, 1);
+        return bResult;
+    }
+
+    void OnTimer(UINT_PTR nIDEvent)
+    {
+        if (nIDEvent == kStart) {
+            KillTimer(kStart);
+            m_fnStart(*this);
+            return;
+        }
+        CGasDialog::OnTimer(nIDEvent);
+        if (nIDEvent == kTick && m_fnAfterTick)
+            m_fnAfterTick(*this);
+    }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CTimedGasDialog, CGasDialog)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+// The screen, its session and the application, as the program has them.
+struct Screen {
+    plat::MemoryDisplay display{{1024, 768}};
+    plat::DisplaySession session{display};
+    CWinApp app{"bench"};
+    CTimedGasDialog dialog;
+
+    // The run never ends on its own: the benchmark ends the dialog.
+    void Run()
+    {
+        display.EndAt(1'000'000'000);
+        dialog.DoModal();
+    }
+};
+
+void ReportPresents(benchmark::State& state, int nPresents)
+{
+    state.counters["presents per frame"] =
+        benchmark::Counter(double(nPresents), benchmark::Counter::kAvgIterations);
+}
+
+// Each period runs from one tick to the next: paint, composition and
+// present of the frame, the wait (no time on the virtual clock), the timer
+// message and the tick. The other timers fire in their turn, as in the program.
+void BM_Frame(benchmark::State& state)
+{
+    Screen screen;
+    int nFirstPresent = -1;
+    screen.dialog.m_fnAfterTick = [&](CTimedGasDialog& d) {
+        if (nFirstPresent < 0)
+            nFirstPresent = screen.display.PresentCount();
+        if (!state.KeepRunning())
+            d.EndDialog(IDOK);
+    };
+    screen.Run();
+    ReportPresents(state, screen.display.PresentCount() - nFirstPresent);
+}
+BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+
+// The frame's pieces, each stage adding one: 0 the tick alone, 1 and the
+// paint of the invalidated frame, 2 and the composition and present that an
+// empty queue brings.
+void BM_FrameStages(benchmark::State& state)
+{
+    const auto nStage = state.range(0);
+    Screen screen;
+    screen.dialog.m_fnStart = [&](CTimedGasDialog& d) {
+        const HWND hWnd = d.GetSafeHwnd();
+        const int nPresents = screen.display.PresentCount();
+        MSG msg;
+        for (auto _ : state) {
+            ::SendMessage(hWnd, WM_TIMER, kTick, 0);
+            if (nStage >= 1)
+                ::UpdateWindow(hWnd);
+            // A range no message is in: the queue looks empty, so the
+            // window system composes and presents, and nothing is taken.
+            if (nStage >= 2)
+                ::PeekMessage(&msg, nullptr, kNoMessage, kNoMessage, PM_NOREMOVE);
+        }
+        ReportPresents(state, screen.display.PresentCount() - nPresents);
+        d.EndDialog(IDOK);
+    };
+    screen.Run();
+}
+BENCHMARK(BM_FrameStages)
+    ->ArgName("stage")
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", Fastest);
+
+}  // namespace
