@@ -13,12 +13,6 @@ mkdir -p "$work"
 shot="$work/dialog.png"
 rm -f "$shot" "$work/dialog.out"
 
-# dark_pixels L T R B: how many pixels of the area are darker than mid-grey.
-dark_pixels() {
-    convert "$shot" -crop "$(($3 - $1))x$(($4 - $2))+$1+$2" +repage -colorspace Gray -threshold 50% -negate \
-        -format "%[fx:int(mean*w*h+0.5)]" info:
-}
-
 expect_no_display "$work" "$program" "$shot"
 
 xvfb_start 1280x800 || exit 1
@@ -48,7 +42,7 @@ if [ $# -eq 4 ]; then
     # The bottom left corner of the client area is bare dialog face.
     expect_pixel "$shot" $(($1 + 4)) $(($4 - 4)) 192,192,192 "dialog face" || status=1
     # The heading runs across the top: its letters are dark.
-    heading=$(dark_pixels "$1" $(($2 + 3)) "$3" $(($2 + 24)))
+    heading=$(dark_pixels "$shot" "$1" $(($2 + 3)) "$3" $(($2 + 24)))
     [ "$heading" -gt 100 ] || fail "the heading shows $heading dark pixels"
 else
     fail "no client rectangle printed"
@@ -56,7 +50,7 @@ fi
 # shellcheck disable=SC2046
 set -- $(sed -n 's/^edit //p' "$work/dialog.out")
 if [ $# -eq 4 ]; then
-    digits=$(dark_pixels $(($1 + 2)) $(($2 + 2)) $(($3 - 2)) $(($4 - 2)))
+    digits=$(dark_pixels "$shot" $(($1 + 2)) $(($2 + 2)) $(($3 - 2)) $(($4 - 2)))
     [ "$digits" -gt 30 ] || fail "the edit box shows $digits dark pixels"
 else
     fail "no edit rectangle printed"

@@ -1,3 +1,5 @@
+# The scripts that source this file read its status.
+# shellcheck shell=sh disable=SC2034
 # Shared by the scripts that run a program on a private X server: sourced,
 # it starts Xvfb on the first free display number from :90 and stops it when
 # the script exits, however it exits.
@@ -80,6 +82,12 @@ expect_pixel() {
         echo "FAIL: $5: pixel ($2, $3) of $1 is $got, expected $4" >&2
         return 1
     fi
+}
+
+# dark_pixels FILE L T R B: how many pixels of the area are darker than mid-grey.
+dark_pixels() {
+    convert "$1" -crop "$(($4 - $2))x$(($5 - $3))+$2+$3" +repage -colorspace Gray -threshold 50% -negate \
+        -format "%[fx:int(mean*w*h+0.5)]" info:
 }
 
 # Failures are counted, so that one run reports every check that failed.
