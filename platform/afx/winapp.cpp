@@ -36,8 +36,10 @@ int CWinThread::Run()
     for (;;) {
         while (!::PeekMessage(&m_msgCur, nullptr, 0, 0, PM_NOREMOVE) && OnIdle(idleCount++)) {
         }
-        if (!PumpMessage())
+        if (!PumpMessage()) {
+            m_nExitCode = int(m_msgCur.wParam);
             return ExitInstance();
+        }
         idleCount = 0;
     }
 }
@@ -62,7 +64,7 @@ BOOL CWinThread::OnIdle(LONG)
     return FALSE;
 }
 
-int CWinThread::ExitInstance() { return int(m_msgCur.wParam); }
+int CWinThread::ExitInstance() { return m_nExitCode; }
 
 CWinApp::CWinApp(LPCSTR lpszAppName) : m_pszAppName(lpszAppName ? lpszAppName : "tourbelin")
 {

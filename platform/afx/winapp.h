@@ -14,6 +14,7 @@ public:
     // The window whose end ends the thread's loop (see CWnd::OnNcDestroy).
     CWnd* m_pMainWnd = nullptr;
     MSG m_msgCur{};
+    int m_nExitCode = 0;
 
     virtual BOOL InitInstance();
     // The message loop, until WM_QUIT; returns ExitInstance's result.
@@ -24,7 +25,8 @@ public:
     virtual BOOL PreTranslateMessage(MSG* pMsg);
     // Work done while the queue is empty: frees the temporary wrappers. TRUE asks for more calls.
     virtual BOOL OnIdle(LONG lCount);
-    // The exit code: the code of the WM_QUIT that ended the loop.
+    // The exit code: the code of the WM_QUIT that ended the loop, 0 when the
+    // loop never ran (m_msgCur then holds whatever a modal loop saw last).
     virtual int ExitInstance();
     virtual CWnd* GetMainWnd() { return m_pMainWnd; }
 };

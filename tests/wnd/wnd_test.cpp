@@ -247,6 +247,10 @@ public:
     {
         if (m_bRun)
             ::PostQuitMessage(9);
+        // A screen's modal loop pumps through the thread: the last message it
+        // saw (here the Escape key that ended it) is no exit code.
+        m_msgCur.message = WM_KEYDOWN;
+        m_msgCur.wParam = 27;
         return m_bRun;
     }
 };
