@@ -65,12 +65,8 @@ echo "(first frame target: under 200 ms)"
 
 window=$(xvfb_wait_window "Tourbelin") && xdotool windowfocus --sync "$window" 2>/dev/null
 xdotool key Escape
-tries=0
-while kill -0 "$pid" 2>/dev/null && [ "$tries" -lt 50 ]; do
-    sleep 0.1
-    tries=$((tries + 1))
-done
-if kill -0 "$pid" 2>/dev/null; then
+# tail ends with the program; if it is still running after five seconds, Escape was missed.
+if ! timeout 5 tail --pid="$pid" -f /dev/null; then
     echo "Escape did not end the program" >&2
     kill "$pid"
 fi
