@@ -36,6 +36,26 @@ constexpr std::array<NamedCharacter, 7> kNamedCharacters = {{{"lquote", '\x91'},
                                                              {"endash", '\x96'},
                                                              {"emdash", '\x97'}}};
 
+struct AlignmentWord {
+    std::string_view word;
+    Alignment alignment;
+};
+constexpr std::array<AlignmentWord, 4> kAlignments = {{{"ql", Alignment::Left},
+                                                       {"qc", Alignment::Center},
+                                                       {"qr", Alignment::Right},
+                                                       {"qj", Alignment::Justify}}};
+
+// Paragraph measures in twips.
+struct MeasureWord {
+    std::string_view word;
+    int ParagraphFormat::*member;
+};
+constexpr std::array<MeasureWord, 5> kMeasures = {{{"li", &ParagraphFormat::leftIndent},
+                                                   {"fi", &ParagraphFormat::firstIndent},
+                                                   {"ri", &ParagraphFormat::rightIndent},
+                                                   {"sb", &ParagraphFormat::spaceBefore},
+                                                   {"sa", &ParagraphFormat::spaceAfter}}};
+
 // Character format as written: indices into the tables, resolved when text comes.
 struct CharState {
     std::optional<int> font;  // none: the document's default font
@@ -180,31 +200,21 @@ private:
     bool OnParagraphWord(const Token& token)
     {
         ParagraphFormat& format = Top().paragraph;
-        const std::string_view word = token.word;
-        if (word == "pard") {
+        if (token.word == "pard") {
             format = {};
-        } else if (word == "ql") {
-            format.alignment = Alignment::Left;
-        } else if (word == "qc") {
-            format.alignment = Alignment::Center;
-        } else if (word == "qr") {
-            format.alignment = Alignment::Right;
-        } else if (word == "qj") {
-            format.alignment = Alignment::Justify;
-        } else if (word == "li") {
-            format.leftIndent = token.param;
-        } else if (word == "fi") {
-            format.firstIndent = token.param;
-        } else if (word == "ri") {
-            format.rightIndent = token.param;
-        } else if (word == "sb") {
-            format.spaceBefore = token.param;
-        } else if (word == "sa") {
-            format.spaceAfter = token.param;
-        } else {
-            return false;
+            return true;
         }
-        return true;
+        const auto* alignment = std::ranges::find(kAlignments, token.word, &AlignmentWord::word);
+        if (alignment != kAlignments.end()) {
+            format.alignment = alignment->alignment;
+            return true;
+        }
+        const auto* measure = std::ranges::find(kMeasures, token.word, &MeasureWord::word);
+        if (measure != kMeasures.end()) {
+            format.*measure->member = token.param;
+            return true;
+        }
+        return false;
     }
 
     bool OnCharacterWord(const Token& token)
@@ -246,7 +256,8 @@ private:
             Top().fallbackLength = std::max(token.param, 0);
         } else if (word == "u") {
             OnUnicode(token.param);
-        } else if (const auto* named = std::ranges::find(kNamedCharacters, word, &NamedCharacter::word);
+        } else if (const auto* named =
+                       std::ranges::find(kNamedCharacters, word, &NamedCharacter::word);
                    named != kNamedCharacters.end()) {
             Append(named->byte);
         }
@@ -329,7 +340,8 @@ private:
         format.bold = chars.bold;
         format.italic = chars.italic;
         format.underline = chars.underline;
-        if (const auto font = m_fonts.find(chars.font.value_or(m_defaultFont)); font != m_fonts.end()) {
+        const auto font = m_fonts.find(chars.font.value_or(m_defaultFont));
+        if (font != m_fonts.end()) {
             format.face = font->second;
         }
         if (chars.color >= 0 && static_cast<std::size_t>(chars.color) < m_colors.size()) {

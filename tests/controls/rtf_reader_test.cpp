@@ -57,9 +57,9 @@ TEST(RtfReader, EachDescriptionIsAHeadingAndTwoLabelledParagraphs)
 {
     // Titles in code page 1252, in tile order.
     const std::vector<std::string> titles = {
-        "Balancier", "Chute libre", "Ressort",   "Archim\xE8" "de", "Prisme",
-        "Lentilles", "Circuits",    "Tourbelin", "Aimants",          "Ondes",
-        "Diapason",  "Satellite",   "Calorim\xE8tre", "Leviers",    "\xC9" "clipses"};
+        "Balancier", "Chute libre", "Ressort",  "Archim\xE8" "de", "Prisme",
+        "Lentilles", "Circuits",    "Tourbelin", "Aimants", "Ondes",
+        "Diapason",  "Satellite",   "Calorim\xE8tre", "Leviers", "\xC9" "clipses"};
     for (UINT n = 0; n < titles.size(); ++n) {
         SCOPED_TRACE(n);
         const Document document = ReadRtf(DocumentBytes(IDR_DESCRIPTION_FIRST + n));
@@ -114,7 +114,8 @@ TEST(RtfReader, TheOverviewHasItsHeadingsAndBulletedThemes)
     }
     // Italic marks the titles, and stops with \i0.
     const auto& runs = document.paragraphs[3].runs;
-    const auto italic = std::find_if(runs.begin(), runs.end(), [](const auto& run) { return run.format.italic; });
+    const auto italic =
+        std::find_if(runs.begin(), runs.end(), [](const auto& run) { return run.format.italic; });
     ASSERT_NE(italic, runs.end());
     EXPECT_EQ(italic->text, "Tourbelin");
     EXPECT_FALSE(std::next(italic)->format.italic);
@@ -125,8 +126,8 @@ TEST(RtfReader, FormatsFollowGroupsAndResetWords)
     const Document document = ReadRtf(
         "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f3 Courier New;}}{\\colortbl;\\red255\\green0\\blue0;}"
         "\\qc\\li100\\ri50 a{\\b\\i\\ul\\f3\\fs30\\cf1 b}c\\b d\\plain e\\par "
-        "f\\pard g\\par}");
-    ASSERT_EQ(document.paragraphs.size(), 2U);
+        "f\\pard g\\par \\qr\\sb5\\sa7\\fi-20 h}");
+    ASSERT_EQ(document.paragraphs.size(), 3U);
     const Paragraph& first = document.paragraphs[0];
     EXPECT_EQ(first.format.alignment, Alignment::Center);
     EXPECT_EQ(first.format.leftIndent, 100);
@@ -146,6 +147,13 @@ TEST(RtfReader, FormatsFollowGroupsAndResetWords)
     // \pard in the middle of a paragraph gives the whole of it the defaults.
     EXPECT_EQ(document.paragraphs[1].Text(), "fg");
     EXPECT_EQ(document.paragraphs[1].format, plat::rtf::ParagraphFormat{});
+    // A last paragraph without \par is kept, with its format.
+    const plat::rtf::ParagraphFormat last = document.paragraphs[2].format;
+    EXPECT_EQ(document.paragraphs[2].Text(), "h");
+    EXPECT_EQ(last.alignment, Alignment::Right);
+    EXPECT_EQ(last.spaceBefore, 5);
+    EXPECT_EQ(last.spaceAfter, 7);
+    EXPECT_EQ(last.firstIndent, -20);
 }
 
 // Each input and the paragraphs' text that must come of it.
@@ -167,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TextCase{"Symbols", "{\\rtf1 a\\~b\\-c\\_d\\\\\\{\\}\\tab e\\line f}",
                  {"a\xA0" "bc-d\\{}\te\nf"}},
-        TextCase{"NamedCharacters", "{\\lquote\\rquote\\ldblquote\\rdblquote\\bullet\\endash\\emdash}",
+        TextCase{"NamedCharacters",
+                 "{\\lquote\\rquote\\ldblquote\\rdblquote\\bullet\\endash\\emdash}",
                  {"\x91\x92\x93\x94\x95\x96\x97"}},
         TextCase{"HexInCp1252", "{\\'e9\\'C9\\'80}", {"\xE9\xC9\x80"}},
         TextCase{"TruncatedHexAtEnd", "{a\\'4", {"a"}},
