@@ -16,6 +16,7 @@
 #include "platform/user/dialog_template.h"
 #include "platform/user/display_link.h"
 #include "platform/user/user.h"
+#include "tests/dialog/template_builder.h"
 
 struct Received {
     HWND hwnd;
@@ -97,31 +98,13 @@ public:
     static plat::DialogItemTemplate Item(int id, DWORD style, RECT units, std::string text = "",
                                          std::string className = kControl)
     {
-        plat::DialogItemTemplate item;
-        item.m_strClass = std::move(className);
-        item.m_strText = std::move(text);
-        item.m_nId = DWORD(id);
-        item.m_dwStyle = WS_CHILD | WS_VISIBLE | style;
-        item.m_x = short(units.left);
-        item.m_y = short(units.top);
-        item.m_cx = short(units.right);
-        item.m_cy = short(units.bottom);
-        return item;
+        return TemplateItem(std::move(className), id, style, units, std::move(text));
     }
     // A dialog in "MS Sans Serif" 8 at (x, y) of the given size, with the given controls.
     static plat::DialogTemplate Dialog(std::vector<plat::DialogItemTemplate> items, DWORD style = 0,
                                        RECT units = {10, 10, 100, 60})
     {
-        plat::DialogTemplate dialog;
-        dialog.m_dwStyle = WS_POPUP | DS_SETFONT | style;
-        dialog.m_x = short(units.left);
-        dialog.m_y = short(units.top);
-        dialog.m_cx = short(units.right);
-        dialog.m_cy = short(units.bottom);
-        dialog.m_strFontName = "MS Sans Serif";
-        dialog.m_nPointSize = 8;
-        dialog.m_items = std::move(items);
-        return dialog;
+        return TemplateDialog(std::move(items), style, units);
     }
     // Template 102 with its controls made of the test's class, for what does not depend on the controls.
     static plat::DialogTemplate GasTemplateOfTestControls()

@@ -22,6 +22,7 @@
 #include "platform/user/display_link.h"
 #include "platform/user/styles.h"
 #include "skin/skin_dialog.h"
+#include "tests/dialog/template_builder.h"
 
 namespace skin_test {
 
@@ -100,28 +101,12 @@ protected:
     // A control of a test template, placed in dialog units.
     static plat::DialogItemTemplate Item(LPCSTR pszClass, int nID, DWORD dwStyle, RECT units, LPCSTR pszText = "")
     {
-        plat::DialogItemTemplate item;
-        item.m_strClass = pszClass;
-        item.m_strText = pszText;
-        item.m_nId = DWORD(nID);
-        item.m_dwStyle = WS_CHILD | WS_VISIBLE | dwStyle;
-        item.m_x = short(units.left);
-        item.m_y = short(units.top);
-        item.m_cx = short(units.right);
-        item.m_cy = short(units.bottom);
-        return item;
+        return TemplateItem(pszClass, nID, dwStyle, units, pszText);
     }
     // A visible dialog in "MS Sans Serif" 8, centred on the screen, of 200 x 120 dialog units.
     static plat::DialogTemplate Dialog(std::vector<plat::DialogItemTemplate> items)
     {
-        plat::DialogTemplate dialog;
-        dialog.m_dwStyle = WS_POPUP | WS_VISIBLE | DS_SETFONT | DS_MODALFRAME;
-        dialog.m_cx = 200;
-        dialog.m_cy = 120;
-        dialog.m_strFontName = "MS Sans Serif";
-        dialog.m_nPointSize = 8;
-        dialog.m_items = std::move(items);
-        return dialog;
+        return TemplateDialog(std::move(items), WS_VISIBLE | DS_MODALFRAME, {0, 0, 200, 120});
     }
 
     static RECT ScreenRectOf(HWND hwnd)
