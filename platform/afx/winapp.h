@@ -51,6 +51,8 @@ CWinApp* AfxGetApp();
 CWinThread* AfxGetThread();
 CWnd* AfxGetMainWnd();
 void AfxPostQuitMessage(int nExitCode);
+// The module whose resources the program uses: the one module there is.
+inline HINSTANCE AfxGetResourceHandle() { return nullptr; }
 // What the program's main function runs: InitInstance, then the message loop
 // when it returned TRUE, else ExitInstance at once. Returns the exit code.
 int AfxWinMain();

@@ -23,6 +23,7 @@ using COLORREF = DWORD;
 using LPSTR = char*;
 using LPCSTR = const char*;
 using LPVOID = void*;
+using LPBYTE = BYTE*;
 using LPCVOID = const void*;
 
 inline constexpr BOOL TRUE = 1;

@@ -22,6 +22,9 @@ HRSRC FindResource(HMODULE module, LPCSTR name, LPCSTR type);
 HGLOBAL LoadResource(HMODULE module, HRSRC resource);
 LPVOID LockResource(HGLOBAL data);
 DWORD SizeofResource(HMODULE module, HRSRC resource);
+// Resource data lives as long as the program: nothing to unlock or free.
+inline BOOL UnlockResource(HGLOBAL) { return FALSE; }
+inline BOOL FreeResource(HGLOBAL) { return FALSE; }
 
 // A new device bitmap decoded from a BMP resource (4, 8 or 24 bits), or null.
 HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name);
