@@ -1,6 +1,7 @@
 // The rich edit control's messages: streaming in, colours, painting.
 #include "platform/controls/richedit.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -75,6 +76,29 @@ LRESULT StreamIn(HWND hwnd, RichEdit& edit, UINT format, EDITSTREAM* stream)
     return LRESULT(bytes.size());
 }
 
+// The plain text, paragraphs separated by CR LF, as WM_GETTEXT gives it.
+std::string PlainText(const rtf::Document& document)
+{
+    std::string text;
+    for (size_t i = 0; i < document.paragraphs.size(); ++i) {
+        if (i > 0)
+            text += "\r\n";
+        text += document.paragraphs[i].Text();
+    }
+    return text;
+}
+
+LRESULT CopyText(const RichEdit& edit, size_t capacity, LPSTR buffer)
+{
+    if (!buffer || capacity == 0)
+        return 0;
+    const std::string text = PlainText(edit.document);
+    const size_t n = std::min(text.size(), capacity - 1);
+    text.copy(buffer, n);
+    buffer[n] = '\0';
+    return LRESULT(n);
+}
+
 COLORREF Background(const RichEdit& edit)
 {
     return edit.systemBackground ? GetSysColor(COLOR_WINDOW) : edit.background;
@@ -113,6 +137,10 @@ LRESULT RichEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT:
         PaintControl(hwnd, [&](HDC hdc) { Draw(hwnd, edit, hdc); });
         return 0;
+    case WM_GETTEXTLENGTH:
+        return LRESULT(PlainText(edit.document).size());
+    case WM_GETTEXT:
+        return CopyText(edit, size_t(wParam), reinterpret_cast<LPSTR>(lParam));
     case EM_STREAMIN:
         return StreamIn(hwnd, edit, UINT(wParam), reinterpret_cast<EDITSTREAM*>(lParam));
     case EM_SETBKGNDCOLOR: {
