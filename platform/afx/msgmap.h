@@ -148,12 +148,12 @@ protected:                                            \
     const AFX_MSGMAP* GetMessageMap() const override;
 
 // The table lives in a function of the class, so that its entries may name
-// the class's protected handlers.
+// the class's protected handlers. A map may have no entries.
 #define BEGIN_MESSAGE_MAP(theClass, baseClass)                                        \
     const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); } \
     const AFX_MSGMAP* theClass::GetThisMessageMap()                                   \
     {                                                                                 \
-        using ThisClass = theClass;                                                   \
+        using ThisClass [[maybe_unused]] = theClass;                                  \
         using TheBaseClass = baseClass;                                               \
         static const AFX_MSGMAP_ENTRY entries[] = {
 #define END_MESSAGE_MAP()                                                      \

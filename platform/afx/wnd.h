@@ -45,6 +45,8 @@ public:
     BOOL SubclassWindow(HWND hWnd);
     BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
     HWND UnsubclassWindow();
+    // Called once the object holds its window, before the window's messages reach it.
+    virtual void PreSubclassWindow() {}
 
     // Attributes.
     DWORD GetStyle() const { return DWORD(::GetWindowLong(m_hWnd, GWL_STYLE)); }

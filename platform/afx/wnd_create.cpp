@@ -37,8 +37,10 @@ LRESULT CreationHookProc(int code, WPARAM wParam, LPARAM lParam)
         CWnd* wnd = Creating();
         Creating() = nullptr;
         const HWND hwnd = reinterpret_cast<HWND>(wParam);
-        if (wnd->Attach(hwnd))
+        if (wnd->Attach(hwnd)) {
+            wnd->PreSubclassWindow();
             TakeOver(*wnd, hwnd);
+        }
     }
     return ::CallNextHookEx(CreationHook(), code, wParam, lParam);
 }
@@ -101,6 +103,7 @@ BOOL CWnd::SubclassWindow(HWND hWnd)
 {
     if (!Attach(hWnd))
         return FALSE;
+    PreSubclassWindow();
     TakeOver(*this, hWnd);
     return TRUE;
 }
