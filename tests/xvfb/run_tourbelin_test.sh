@@ -11,69 +11,24 @@
 # catalogue ends it with exit code 0 within a second.
 # The screenshots of each step stay in WORKDIR when a check fails.
 # Usage: run_tourbelin_test.sh PROGRAM WORKDIR
-# The checks are called through wait_screen, and lists of points are split on purpose.
+# The checks are called through shot_until, and lists of points are split on purpose.
 # shellcheck disable=SC2317,SC2086,SC2046
 set -u
 program=$1
 work=$2
 . "$(dirname "$0")/xvfb.sh"
+. "$(dirname "$0")/tourbelin_screens.sh"
 xvfb_require convert import compare
 mkdir -p "$work"
 rm -f "$work"/*.png
 
-screen_width=1280
-screen_height=800
 # The seconds a screen may take to come up after the click that asks for it.
 switch_seconds=2
-
-# mul_div A B C: A * B / C rounded to the nearest, as dialog units are converted.
-mul_div() {
-    echo $((($1 * $2 + $3 / 2) / $3))
-}
-
-# The simulation dialog's client area in pixels (250 x 241 dialog units) and its frame.
-client_width=$(mul_div 250 6 4)
-client_height=$(mul_div 241 13 8)
-frame=3
-left=$(((screen_width - client_width - 2 * frame) / 2 + frame))
-top=$(((screen_height - client_height - 2 * frame) / 2 + frame))
-
-# The catalogue: 535 x 366 dialog units, no frame, centred.
-catalogue_left=$(((screen_width - $(mul_div 535 6 4)) / 2))
-catalogue_top=$(((screen_height - $(mul_div 366 13 8)) / 2))
-# catalogue_x DU / catalogue_y DU: the screen pixel of a catalogue point in dialog units.
-catalogue_x() { echo $((catalogue_left + $(mul_div "$1" 6 4))); }
-catalogue_y() { echo $((catalogue_top + $(mul_div "$1" 13 8))); }
-
-beige=203,189,167
-navy=0,0,128
-grey=192,192,192
-
-# Points of bare catalogue background: in the left margin at the screen's
-# middle row (backdrop when the simulation shows), between two tile columns,
-# and between the last tile row and the pane.
-catalogue_points="$(catalogue_x 2),$((screen_height / 2)) $(catalogue_x 103),$(catalogue_y 50) $(catalogue_x 300),$(catalogue_y 299)"
-simulation_points="$(catalogue_x 2),$((screen_height / 2)) $((left + 5)),$((top + 30))"
-
-# tile_point K DX DY: a point of tile k (1 to 15), in dialog units from its corner.
-tile_point() {
-    column=$((($1 - 1) % 5))
-    row=$((($1 - 1) / 5))
-    echo "$(catalogue_x $((4 + 109 * column + $2))),$(catalogue_y $((5 + 101 * row + $3)))"
-}
 
 # The pane (4, 302, 490 x 61 dialog units) inside its borders, as a crop geometry.
 pane_left=$(($(catalogue_x 4) + 3))
 pane_top=$(($(catalogue_y 302) + 3))
 pane_geometry="$(($(catalogue_x 494) - 3 - pane_left))x$(($(catalogue_y 363) - 3 - pane_top))+$pane_left+$pane_top"
-# "Retour" is 44 x 46 pixels from its corner; the corner button 36 x 37, 50 pixels from the screen's.
-retour="$(($(catalogue_x 498) + 22)),$(($(catalogue_y 302) + 23))"
-corner="$((screen_width - 50 + 18)),$((screen_height - 50 + 18))"
-
-# click_at X,Y
-click_at() {
-    xdotool mousemove "${1%,*}" "${1#*,}" click 1
-}
 
 # count_colour FILE L T R B R,G,B: how many pixels of the area have exactly that colour.
 count_colour() {
@@ -87,20 +42,6 @@ expect_client_pixel() {
     expect_pixel "$1" $((left + $2)) $((top + $3)) "$4" "$5" || status=1
 }
 
-# all_pixels_are FILE R,G,B X,Y...: every point has that colour.
-all_pixels_are() {
-    file=$1
-    colour=$2
-    shift 2
-    ! pixels "$file" "$@" | grep -qvx "$colour"
-}
-
-is_catalogue() { all_pixels_are "$1" "$beige" $catalogue_points; }
-is_simulation() {
-    set -- $(pixels "$1" $simulation_points)
-    [ "$1" = "$navy" ] && [ "$2" = "$beige" ]
-}
-
 # The pane's pixels differ from those of WORKDIR/pane-overview.png.
 pane_changed() {
     convert "$1" -crop "$pane_geometry" +repage "$work/pane.png"
@@ -108,15 +49,10 @@ pane_changed() {
     [ "${differ%% *}" -gt 200 ] 2>/dev/null
 }
 
-# wait_screen NAME CHECK [SECONDS]: screenshots into WORKDIR/NAME.png until
+# shot_until NAME CHECK [SECONDS]: screenshots into WORKDIR/NAME.png until
 # CHECK FILE holds, for at most SECONDS (switch_seconds); false if it never did.
-wait_screen() {
-    shot=$work/$1.png
-    deadline=$(($(date +%s%N) + ${3:-$switch_seconds} * 1000000000))
-    until import -window root "$shot" 2>/dev/null && "$2" "$shot"; do
-        [ "$(date +%s%N)" -lt "$deadline" ] || return 1
-        sleep 0.05
-    done
+shot_until() {
+    wait_screen "$work/$1.png" "$2" "${3:-$switch_seconds}"
 }
 
 # start_program NAME: runs the program in the background, its output in WORKDIR/NAME.*
@@ -210,11 +146,11 @@ check_catalogue() {
 # round_trip N TILE: corner button, a tile, "Retour", each screen up in time.
 round_trip() {
     click_at "$corner"
-    wait_screen "trip$1-catalogue" is_catalogue || fail "round trip $1: no catalogue after the corner button"
+    shot_until "trip$1-catalogue" is_catalogue || fail "round trip $1: no catalogue after the corner button"
     click_at "$(tile_point "$2" 45 45)"
     sleep 0.2
     click_at "$retour"
-    wait_screen "trip$1-simulation" is_simulation || fail "round trip $1: no simulation after Retour"
+    shot_until "trip$1-simulation" is_simulation || fail "round trip $1: no simulation after Retour"
 }
 
 expect_no_display "$work" "$program"
@@ -231,17 +167,17 @@ expect_exit_zero escape "Escape in the simulation"
 start_program cycle
 # Five seconds after the start the hit count shows a number.
 sleep 4.5
-wait_screen hits shows_hit_count 3 || fail "no hit count after five seconds"
+shot_until hits shows_hit_count 3 || fail "no hit count after five seconds"
 
 click_at "$corner"
-if wait_screen catalogue is_catalogue; then
+if shot_until catalogue is_catalogue; then
     check_catalogue "$work/catalogue.png"
     convert "$work/catalogue.png" -crop "$pane_geometry" +repage "$work/pane-overview.png"
     click_at "$(tile_point 8 45 45)"
-    wait_screen tile8 pane_changed || fail "the pane did not change after a click on tile 8"
+    shot_until tile8 pane_changed || fail "the pane did not change after a click on tile 8"
     expect_grey_pane "$work/tile8.png" "tile 8's description"
     click_at "$retour"
-    if wait_screen retour is_simulation; then
+    if shot_until retour is_simulation; then
         expect_particles "$work/retour.png" "the simulation after Retour"
         [ "$(hit_count_pixels "$work/retour.png")" -eq 0 ] || fail "the new simulation's hit count is not empty"
     else
@@ -257,7 +193,7 @@ done
 expect_particles "$work/trip6-simulation.png" "the simulation after six round trips"
 
 click_at "$corner"
-wait_screen last-catalogue is_catalogue || fail "no catalogue for the last time"
+shot_until last-catalogue is_catalogue || fail "no catalogue for the last time"
 xdotool key Escape
 expect_exit_zero cycle "Escape in the catalogue"
 
