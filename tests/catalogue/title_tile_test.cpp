@@ -108,20 +108,20 @@ TEST_F(TitleTileTest, FramesTheWellCentresThePictureAndCentresTheCaptionInTheBot
             const int W = rc.Width();
             const int H = rc.Height();
             const auto At = [&](int x, int y) { return ScreenAt(rc.left + x, rc.top + y); };
-            EXPECT_EQ(At(0, 0), kLight);
-            EXPECT_EQ(At(W - 1, 0), kBlack);
-            EXPECT_EQ(At(0, H - 1), kBlack);
-            EXPECT_EQ(At(W - 1, H - 1), kBlack);
-            EXPECT_EQ(At(1, 1), kWhite);
-            EXPECT_EQ(At(W - 2, H - 2), kShadow);
-            EXPECT_EQ(At(2, 2), kFace);
-            // The well's outer rectangle is (21, 21, W - 21, H - 21).
-            EXPECT_EQ(At(21, 21), kShadow);
-            EXPECT_EQ(At(W - 22, 21), kWhite);
-            EXPECT_EQ(At(21, H - 22), kWhite);
-            EXPECT_EQ(At(W - 22, H - 22), kWhite);
-            EXPECT_EQ(At(20, 20), kFace);
-            EXPECT_EQ(At(W - 21, H - 21), kFace);
+            // The two-pixel raised frame, then the well's outer rectangle (21, 21, W - 21, H - 21).
+            const struct {
+                int x;
+                int y;
+                COLORREF cr;
+            } aPoints[] = {
+                {0, 0, kLight},          {W - 1, 0, kBlack},      {0, H - 1, kBlack},
+                {W - 1, H - 1, kBlack},  {1, 1, kWhite},          {W - 2, H - 2, kShadow},
+                {2, 2, kFace},           {20, 20, kFace},         {21, 21, kShadow},
+                {W - 22, 21, kWhite},    {21, H - 22, kWhite},    {W - 22, H - 22, kWhite},
+                {W - 21, H - 21, kFace},
+            };
+            for (const auto& p : aPoints)
+                EXPECT_EQ(At(p.x, p.y), p.cr) << "at (" << p.x << ", " << p.y << ")";
 
             const int x = 21 + (W - 42 - c.cxPicture) / 2;
             const int y = 21 + (H - 42 - c.cyPicture) / 2;
