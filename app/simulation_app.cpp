@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "app/backdrop_wnd.h"
+#include "app/screen_switch.h"
+#include "catalogue/catalog_dialog.h"
+#include "platform/afx/richeditctrl.h"
 #include "simulation/gas_dialog.h"
 
 BEGIN_MESSAGE_MAP(CSimulationApp, CWinApp)
@@ -26,12 +29,28 @@ void TakeOneMessage()
 BOOL CSimulationApp::InitInstance()
 {
     Enable3dControlsStatic();
+    AfxInitRichEdit();
     g_pBackdrop = new CBackdropWnd;
 
-    const auto pDialog = std::make_unique<CGasDialog>(nullptr);
-    m_pMainWnd = pDialog.get();
-    pDialog->DoModal();
-    TakeOneMessage();
+    for (;;) {
+        auto pGas = std::make_unique<CGasDialog>(nullptr);
+        m_pMainWnd = pGas.get();
+        INT_PTR nResult = pGas->DoModal();
+        TakeOneMessage();
+        pGas.reset();
+        if (nResult != IDSWITCH)
+            break;
+
+        auto pCatalogue = std::make_unique<CCatalogDialog>(nullptr);
+        m_pMainWnd = pCatalogue.get();
+        nResult = pCatalogue->DoModal();
+        // Ended any other way, the program ends: the quit request may stay.
+        if (nResult == IDSWITCH)
+            TakeOneMessage();
+        pCatalogue.reset();
+        if (nResult != IDSWITCH)
+            break;
+    }
 
     g_pBackdrop->DestroyWindow();
     return FALSE;

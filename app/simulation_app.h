@@ -1,7 +1,7 @@
 // CSimulationApp: the application object. It puts the backdrop behind
-// everything and runs the simulation screen in front of it; the program ends
-// with the screen. The switch to the catalogue joins the cycle with the
-// catalogue screen.
+// everything and runs the two screens in front of it in turn, the simulation
+// and the catalogue, for as long as each ends with IDSWITCH; any other end
+// ends the program.
 #pragma once
 
 #include "platform/afx/winapp.h"

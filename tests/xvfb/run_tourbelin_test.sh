@@ -1,9 +1,9 @@
 #!/bin/sh
 # The real program under a private X server: after two seconds the
 # screenshot shows the backdrop's gradient, the simulation dialog centred on
-# it with particles in the container, both gauges and the heading; Escape,
-# and in a second run a click on the corner button, end it with exit code 0
-# within a second.
+# it with particles in the container, both gauges and the heading; Escape
+# ends it with exit code 0 within a second, and in a second run so does
+# Escape in the catalogue that the corner button opens.
 # Usage: run_tourbelin_test.sh PROGRAM WORKDIR
 set -u
 program=$1
@@ -104,10 +104,12 @@ if [ -s "$shot" ]; then
     [ "$heading" -gt 100 ] || fail "the heading shows $heading dark pixels"
 fi
 
-# The corner button, at the bottom right of the backdrop, ends the program too.
+# The corner button, at the bottom right of the backdrop, opens the catalogue.
 start_program corner
 sleep 1
 xdotool mousemove $((screen_width - 50 + 18)) $((screen_height - 50 + 18)) click 1
-expect_exit_zero corner "corner button"
+sleep 1
+xdotool key Escape
+expect_exit_zero corner "Escape in the catalogue"
 
 exit "$status"

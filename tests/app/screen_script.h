@@ -1,0 +1,58 @@
+// Drives the whole program on the memory display: steps that wait for a
+// screen to be up and act on it, run from a hidden window's timer in the
+// modal loop of whichever screen is running.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "platform/afx/dialog.h"
+#include "platform/afx/msgmap.h"
+#include "platform/afx/wnd.h"
+#include "platform/display/memory_display.h"
+
+enum class Screen { Simulation, Catalogue };
+
+// Steps run in the modal loop of whichever screen is up, from a hidden
+// window's timer: the front step runs once the scripted input before it has
+// been played, and stays at the front until it says it is done.
+class CScreenScript : public CWnd {
+public:
+    using Step = std::function<bool()>;
+
+    explicit CScreenScript(plat::MemoryDisplay& display);
+    ~CScreenScript() override;
+
+    void Then(Step step) { m_steps.push_back(std::move(step)); }
+    // Waits for the screen to be up, then acts on it.
+    void On(Screen screen, std::function<void(CDialog&)> action)
+    {
+        Then([this, screen, action = std::move(action)] {
+            CDialog* const pDialog = Current(screen);
+            if (pDialog)
+                action(*pDialog);
+            return pDialog != nullptr;
+        });
+    }
+    // The screens seen, each once per visit, in order.
+    const std::vector<Screen>& Visits() const { return m_visits; }
+    bool Done() const { return m_steps.empty(); }
+
+    // The screen's dialog if it is the one running, else null.
+    static CDialog* Current(Screen screen);
+
+protected:
+    void OnTimer(UINT_PTR);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void NoteVisit();
+
+    plat::MemoryDisplay& m_display;
+    std::deque<Step> m_steps;
+    std::vector<Screen> m_visits;
+    CWnd* m_pLastMain = nullptr;
+};
+
