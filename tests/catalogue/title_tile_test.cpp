@@ -2,6 +2,10 @@
 // from the screen, and its hover timer and tip on the catalogue's own tiles.
 #include "catalogue/title_tile.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
 #include "platform/afx/ddx.h"
 #include "platform/controls/static_control.h"
 #include "platform/gdi/gdi.h"
