@@ -28,7 +28,7 @@ public:
     // Waits for the screen to be up, then acts on it.
     void On(Screen screen, std::function<void(CDialog&)> action)
     {
-        Then([this, screen, action = std::move(action)] {
+        Then([screen, action = std::move(action)] {
             CDialog* const pDialog = Current(screen);
             if (pDialog)
                 action(*pDialog);
