@@ -1,6 +1,5 @@
 #include "catalogue/rtf_view.h"
 
-#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -45,7 +44,7 @@ DWORD CRtfView::StreamCallback(DWORD_PTR dwCookie, LPBYTE pbBuff, LONG cb, LONG*
 {
     auto* pState = reinterpret_cast<RtfStreamState*>(dwCookie);
     const char* pszRest = pState->pszText + pState->nDelivered;
-    const auto n = LONG(::strnlen(pszRest, std::size_t(std::max(cb, LONG(0)))));
+    const auto n = LONG(::strnlen(pszRest, std::size_t(cb)));
     std::memcpy(pbBuff, pszRest, std::size_t(n));
     *pcb = n;
     pState->nDelivered += n;

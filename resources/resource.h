@@ -39,5 +39,6 @@
 #define IDR_OVERVIEW 3899
 #define IDR_DESCRIPTION_FIRST 3900
 
-// Tile captions: tile k's is string IDS_TITLE_FIRST + k - 1.
+// Tile captions: tile k's is string IDS_TITLE_FIRST + k - 1. Each tile's tip
+// is the string with its control's id, IDC_TILE_FIRST + k - 1.
 #define IDS_TITLE_FIRST 3601

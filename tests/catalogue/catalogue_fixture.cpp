@@ -4,59 +4,12 @@
 #include <filesystem>
 #include <string_view>
 
-#include "platform/afx/msgmap.h"
 #include "platform/afx/richeditctrl.h"
 #include "platform/afx/tempmap.h"
 #include "platform/user/resources.h"
 #include "resources/resource.h"
 
-namespace {
-
-// Above the tiles' hover timer and anything the dialog may use.
-constexpr UINT_PTR kFirstProbe = 100;
-
-}  // namespace
-
-BEGIN_MESSAGE_MAP(CProbedCatalogDialog, CCatalogDialog)
-    ON_WM_TIMER()
-END_MESSAGE_MAP()
-
-BOOL CProbedCatalogDialog::OnInitDialog()
-{
-    const BOOL bResult = CCatalogDialog::OnInitDialog();
-    for (std::size_t i = 0; i < m_actions.size(); ++i)
-        SetTimer(kFirstProbe + i, m_actions[i].first);
-    return bResult;
-}
-
-void CProbedCatalogDialog::OnTimer(UINT_PTR nIDEvent)
-{
-    if (nIDEvent < kFirstProbe)
-        return;
-    KillTimer(nIDEvent);
-    m_actions[nIDEvent - kFirstProbe].second(*this);
-}
-
-std::string CProbedCatalogDialog::PaneText() const
-{
-    const HWND hPane = ::GetDlgItem(m_hWnd, IDC_DESCRIPTION);
-    std::string text(std::size_t(::GetWindowTextLength(hPane)), '\0');
-    ::GetWindowText(hPane, text.data(), int(text.size() + 1));
-    return text;
-}
-
-RECT CProbedCatalogDialog::ScreenRect(int nID) const
-{
-    RECT rc{};
-    ::GetWindowRect(::GetDlgItem(m_hWnd, nID), &rc);
-    return rc;
-}
-
-POINT CProbedCatalogDialog::Centre(int nID) const
-{
-    const RECT rc = ScreenRect(nID);
-    return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
-}
+std::string CProbedCatalogDialog::PaneText() const { return TextOf(::GetDlgItem(m_hWnd, IDC_DESCRIPTION)); }
 
 POINT CProbedCatalogDialog::InTile(int k, int dx, int dy) const
 {
@@ -67,13 +20,6 @@ POINT CProbedCatalogDialog::InTile(int k, int dx, int dy) const
 CatalogueTest::CatalogueTest() { AfxInitRichEdit(); }
 
 CatalogueTest::~CatalogueTest() { AfxDeleteTempObjects(); }
-
-INT_PTR CatalogueTest::RunUntil(CProbedCatalogDialog& dialog, UINT nEnd)
-{
-    dialog.At(nEnd, [](CProbedCatalogDialog& d) { d.EndDialog(IDOK); });
-    display.EndAt(display.Now() + nEnd + 1000);
-    return dialog.DoModal();
-}
 
 int CatalogueTest::CountOf(const RECT& rc, COLORREF color) const
 {
@@ -90,6 +36,20 @@ void CatalogueTest::Screenshot(const std::string& strSuffix) const
     // Beside the test program, in the build tree.
     const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     EXPECT_TRUE(display.WriteScreenshot((folder / (std::string(info->name()) + strSuffix + ".png")).string()));
+}
+
+void Settle()
+{
+    MSG msg;
+    while (::PeekMessage(&msg, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE))
+        ::DispatchMessage(&msg);
+}
+
+std::string TextOf(HWND hWnd)
+{
+    std::string text(std::size_t(::GetWindowTextLength(hWnd)), '\0');
+    ::GetWindowText(hWnd, text.data(), int(text.size() + 1));
+    return text;
 }
 
 std::string ResourceBytes(UINT nID)
@@ -129,7 +89,12 @@ std::string DocumentText(UINT nID)
     edit.Create(ES_MULTILINE | ES_READONLY, CRect(0, 0, 400, 300), &wndParent, 1);
     EDITSTREAM es{reinterpret_cast<DWORD_PTR>(&reading), 0, &ReadAll};
     edit.StreamIn(SF_RTF, es);
-    std::string text(std::size_t(edit.GetWindowTextLength()), '\0');
-    edit.GetWindowText(text.data(), int(text.size() + 1));
-    return text;
+    return TextOf(edit.m_hWnd);
+}
+
+std::string StringResource(UINT nID)
+{
+    char szText[256] = {};
+    ::LoadString(nullptr, nID, szText, int(sizeof szText));
+    return szText;
 }

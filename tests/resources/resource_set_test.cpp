@@ -38,8 +38,9 @@ std::string_view Text(std::span<const BYTE> bytes)
 
 TEST(ResourceSet, EveryResourceIsFrenchAndNothingElseIsThere)
 {
-    // 2 dialogs, 22 bitmaps, the icon group and its image, 16 documents, 1 block of strings.
-    EXPECT_EQ(plat::ResourceTable().size(), 43u);
+    // 2 dialogs, 22 bitmaps, the icon group and its image, 16 documents, 3 blocks
+    // of strings (the captions' block, and the tips' two blocks of sixteen).
+    EXPECT_EQ(plat::ResourceTable().size(), 45u);
     for (const plat::ResourceEntry& entry : plat::ResourceTable()) {
         EXPECT_EQ(entry.m_nLanguage, kFrench) << "type " << entry.m_type.m_nOrdinal << " name " << entry.m_name.m_nOrdinal;
         EXPECT_GT(entry.m_nSize, 0u);
@@ -241,6 +242,20 @@ TEST(ResourceSet, TileCaptionsAreCp1252Strings)
         EXPECT_STREQ(buffer, captions[k]);
         EXPECT_EQ(nLength, int(std::strlen(captions[k])));
     }
+}
+
+TEST(ResourceSet, EveryTileHasATipInCp1252UnderItsControlId)
+{
+    for (UINT nID = IDC_TILE_FIRST; nID < IDC_TILE_FIRST + 15; ++nID) {
+        char buffer[128];
+        const int nLength = LoadString(nullptr, nID, buffer, sizeof buffer);
+        EXPECT_GT(nLength, 10) << nID;
+        EXPECT_LT(nLength, 64) << nID << ": one short line";
+        EXPECT_EQ(std::string_view(buffer).find('\xC3'), std::string_view::npos) << nID << ": no UTF-8 left";
+    }
+    char buffer[8];
+    EXPECT_EQ(LoadString(nullptr, IDC_TILE_FIRST + 15, buffer, sizeof buffer), 0) << "fifteen tiles, fifteen tips";
+    EXPECT_EQ(LoadString(nullptr, IDC_TILE_FIRST - 1, buffer, sizeof buffer), 0) << "the pane has none";
 }
 
 }  // namespace

@@ -177,6 +177,35 @@ TEST_F(WndTest, SubclassingAControlPutsItsObjectFirstAndKeepsItsOldProcedure)
     EXPECT_EQ(::SendMessage(control, WM_GETBACKCOLOR, 0, 0), 0);
 }
 
+// Records the window it holds when told it is about to take it over.
+class CPresubclassWnd : public CBaseWnd {
+public:
+    std::vector<HWND> presubclassed;
+    void PreSubclassWindow() override
+    {
+        presubclassed.push_back(m_hWnd);
+        calls.emplace_back("presubclass");
+        CBaseWnd::PreSubclassWindow();
+    }
+};
+
+TEST_F(WndTest, PreSubclassWindowComesOnceWithTheWindowHeldWhetherTakenOverOrCreated)
+{
+    CWnd parent;
+    ASSERT_TRUE(Make(parent));
+    const HWND control = ::CreateWindowEx(0, AfxRegisterWndClass(0), "", WS_CHILD, 0, 0, 5, 5, parent.m_hWnd,
+                                          reinterpret_cast<HMENU>(UINT_PTR(1010)), nullptr, nullptr);
+    CPresubclassWnd taken;
+    ASSERT_TRUE(taken.SubclassDlgItem(1010, &parent));
+    EXPECT_EQ(taken.presubclassed, std::vector<HWND>{control});
+    CPresubclassWnd created;
+    ASSERT_TRUE(Make(created, "Tourbelin"));
+    EXPECT_EQ(created.presubclassed, std::vector<HWND>{created.m_hWnd});
+    ASSERT_GE(created.calls.size(), 2u);
+    EXPECT_EQ(created.calls[0], "presubclass");
+    EXPECT_EQ(created.calls[1], "create Tourbelin") << "the window's first messages come after";
+}
+
 TEST_F(WndTest, TemporaryWrappersLastUntilIdleAndDeadHandlesHaveNone)
 {
     const HWND foreign = ::CreateWindowEx(0, AfxRegisterWndClass(0), "", WS_POPUP, 0, 0, 5, 5, nullptr, nullptr,
