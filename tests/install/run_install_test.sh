@@ -59,7 +59,7 @@ expect_install() {
     else
         # Hints (such as two main categories) are advice; errors and warnings are not.
         desktop-file-validate "$entry" >"$work/validate.out" 2>&1 || fail "desktop-file-validate: $(cat "$work/validate.out")"
-        if grep -Eq 'error|warning' "$work/validate.out"; then
+        if grep -Eq ': (error|warning):' "$work/validate.out"; then
             fail "desktop-file-validate: $(cat "$work/validate.out")"
         fi
         expect_key "$entry" Type Application

@@ -25,10 +25,12 @@ rm -f "$work"/*.png
 # The seconds a screen may take to come up after the click that asks for it.
 switch_seconds=2
 
-# The pane (4, 302, 490 x 61 dialog units) inside its borders, as a crop geometry.
+# The pane (4, 302, 490 x 61 dialog units) inside its borders, also as a crop geometry.
 pane_left=$(($(catalogue_x 4) + 3))
 pane_top=$(($(catalogue_y 302) + 3))
-pane_geometry="$(($(catalogue_x 494) - 3 - pane_left))x$(($(catalogue_y 363) - 3 - pane_top))+$pane_left+$pane_top"
+pane_right=$(($(catalogue_x 494) - 3))
+pane_bottom=$(($(catalogue_y 363) - 3))
+pane_geometry="$((pane_right - pane_left))x$((pane_bottom - pane_top))+$pane_left+$pane_top"
 
 # count_colour FILE L T R B R,G,B: how many pixels of the area have exactly that colour.
 count_colour() {
@@ -126,8 +128,8 @@ check_first_frame() {
 
 # expect_grey_pane FILE WHAT: most of the pane is its grey background.
 expect_grey_pane() {
-    pane_area=$(echo "$pane_geometry" | awk -Fx '{ split($2, h, "+"); print $1 * h[1] }')
-    pane_grey=$(count_colour "$1" "$pane_left" "$pane_top" $(($(catalogue_x 494) - 3)) $(($(catalogue_y 363) - 3)) "$grey")
+    pane_area=$(((pane_right - pane_left) * (pane_bottom - pane_top)))
+    pane_grey=$(count_colour "$1" "$pane_left" "$pane_top" "$pane_right" "$pane_bottom" "$grey")
     [ $((pane_grey * 2)) -gt "$pane_area" ] || fail "$2: the pane shows $pane_grey grey pixels of $pane_area"
 }
 
