@@ -8,6 +8,8 @@ set -u
 build=${1:-build}
 # shellcheck source=tests/xvfb/xvfb.sh disable=SC1091
 . "$(dirname "$0")/../tests/xvfb/xvfb.sh"
+# shellcheck source=bench/process_figures.sh disable=SC1091
+. "$(dirname "$0")/process_figures.sh"
 xvfb_require
 program=$build/app/tourbelin
 probe=$build/bench/first_frame_probe
@@ -48,19 +50,8 @@ sed -n '/frame/p' "$out"
 
 # The population is rebuilt a second after the start: steady state follows.
 sleep 1
-ticks_per_second=$(getconf CLK_TCK)
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
-now_ns() { date +%s%N; }
-ticks_before=$(cpu_ticks)
-start_ns=$(now_ns)
-sleep "$seconds"
-ticks_after=$(cpu_ticks)
-end_ns=$(now_ns)
-rss_kb=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
-
-awk -v ticks=$((ticks_after - ticks_before)) -v hz="$ticks_per_second" -v ns=$((end_ns - start_ns)) \
-    'BEGIN { printf "cpu %.2f %% of one core over %.1f s (target under 2 %%)\n", 100 * ticks / hz / (ns / 1e9), ns / 1e9 }'
-awk -v kb="$rss_kb" 'BEGIN { printf "resident memory %.1f MB (target under 40 MB)\n", kb / 1024 }'
+echo "cpu $(cpu_usage "$pid" "$seconds") (target under 2 %)"
+echo "resident memory $(resident_mb "$pid") MB (target under 40 MB)"
 echo "(first frame target: under 200 ms)"
 
 window=$(xvfb_wait_window "Tourbelin") && xdotool windowfocus --sync "$window" 2>/dev/null

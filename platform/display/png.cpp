@@ -40,18 +40,23 @@ void PutChunk(std::vector<std::uint8_t>& out, const char (&type)[5], std::span<c
     PutBig32(out, Crc32(std::span(out).subspan(typeStart)));
 }
 
-// Each row: filter type 0 (none), then red, green, blue per pixel.
-std::vector<std::uint8_t> RawRows(const Surface& surface)
+// Each row: filter type 0 (none), then red, green, blue and, with alpha,
+// the opacity of each pixel; rowOf(y) gives row y's 0xAARRGGBB values.
+template <class RowOf>
+std::vector<std::uint8_t> RawRows(int width, int height, bool alpha, RowOf rowOf)
 {
+    const std::size_t channels = alpha ? 4 : 3;
     std::vector<std::uint8_t> raw;
-    raw.reserve(std::size_t(surface.Height()) * (1 + std::size_t(surface.Width()) * 3));
-    for (int y = 0; y < surface.Height(); ++y) {
+    raw.reserve(std::size_t(height) * (1 + std::size_t(width) * channels));
+    for (int y = 0; y < height; ++y) {
         raw.push_back(0);
-        const std::uint32_t* row = surface.Row(y);
-        for (int x = 0; x < surface.Width(); ++x) {
+        const std::uint32_t* row = rowOf(y);
+        for (int x = 0; x < width; ++x) {
             raw.push_back(std::uint8_t(row[x] >> 16));
             raw.push_back(std::uint8_t(row[x] >> 8));
             raw.push_back(std::uint8_t(row[x]));
+            if (alpha)
+                raw.push_back(std::uint8_t(row[x] >> 24));
         }
     }
     return raw;
@@ -76,6 +81,29 @@ std::vector<std::uint8_t> StoredZlib(std::span<const std::uint8_t> data)
     } while (offset < data.size());
     PutBig32(out, Adler32(data));
     return out;
+}
+
+// Signature, header, the image data, end: colour type 6 (RGBA) with alpha, else 2 (RGB).
+std::vector<std::uint8_t> Encode(int width, int height, bool alpha, std::span<const std::uint8_t> raw)
+{
+    std::vector<std::uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<std::uint8_t> header;
+    PutBig32(header, std::uint32_t(width));
+    PutBig32(header, std::uint32_t(height));
+    const std::uint8_t colourType = alpha ? 6 : 2;
+    header.insert(header.end(), {8, colourType, 0, 0, 0});  // 8 bits, deflate, adaptive filters, no interlace
+    PutChunk(out, "IHDR", header);
+    PutChunk(out, "IDAT", StoredZlib(raw));
+    PutChunk(out, "IEND", {});
+    return out;
+}
+
+bool WriteBytes(const std::vector<std::uint8_t>& bytes, const std::string& path)
+{
+    std::ofstream file(path, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    file.close();
+    return bool(file);
 }
 
 }  // namespace
@@ -109,24 +137,19 @@ std::uint32_t Adler32(std::span<const std::uint8_t> bytes)
 
 std::vector<std::uint8_t> EncodePng(const Surface& surface)
 {
-    std::vector<std::uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    std::vector<std::uint8_t> header;
-    PutBig32(header, std::uint32_t(surface.Width()));
-    PutBig32(header, std::uint32_t(surface.Height()));
-    header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, adaptive filters, no interlace
-    PutChunk(out, "IHDR", header);
-    PutChunk(out, "IDAT", StoredZlib(RawRows(surface)));
-    PutChunk(out, "IEND", {});
-    return out;
+    return Encode(surface.Width(), surface.Height(), false,
+                  RawRows(surface.Width(), surface.Height(), false, [&](int y) { return surface.Row(y); }));
 }
 
-bool WritePng(const Surface& surface, const std::string& path)
+std::vector<std::uint8_t> EncodePng(const RgbaImage& image)
 {
-    const std::vector<std::uint8_t> bytes = EncodePng(surface);
-    std::ofstream file(path, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    file.close();
-    return bool(file);
+    return Encode(image.m_nWidth, image.m_nHeight, true, RawRows(image.m_nWidth, image.m_nHeight, true, [&](int y) {
+                      return image.m_pixels.data() + std::size_t(y) * std::size_t(image.m_nWidth);
+                  }));
 }
+
+bool WritePng(const Surface& surface, const std::string& path) { return WriteBytes(EncodePng(surface), path); }
+
+bool WritePng(const RgbaImage& image, const std::string& path) { return WriteBytes(EncodePng(image), path); }
 
 }  // namespace plat

@@ -1,5 +1,6 @@
-// Writing a surface as a PNG image, with no library: the pixel rows go into
-// stored (uncompressed) deflate blocks, which every PNG reader accepts.
+// Writing a surface, or an image with an alpha channel, as a PNG file with no
+// library: the pixel rows go into stored (uncompressed) deflate blocks, which
+// every PNG reader accepts.
 #pragma once
 
 #include <cstdint>
@@ -15,10 +16,21 @@ namespace plat {
 std::uint32_t Crc32(std::span<const std::uint8_t> bytes, std::uint32_t crc = 0);
 std::uint32_t Adler32(std::span<const std::uint8_t> bytes);
 
-// The whole file: 8-bit RGB, no interlacing.
+// Pixels with their opacity, as 0xAARRGGBB values (alpha 0 is transparent),
+// height rows of width, top row first.
+struct RgbaImage {
+    int m_nWidth = 0;
+    int m_nHeight = 0;
+    std::vector<std::uint32_t> m_pixels;
+};
+
+// The whole file, no interlacing: 8-bit RGB for a surface, 8-bit RGBA for an
+// image with alpha.
 std::vector<std::uint8_t> EncodePng(const Surface& surface);
+std::vector<std::uint8_t> EncodePng(const RgbaImage& image);
 
 // False if the file cannot be written.
 bool WritePng(const Surface& surface, const std::string& path);
+bool WritePng(const RgbaImage& image, const std::string& path);
 
 }  // namespace plat

@@ -1,5 +1,6 @@
-// The screenshots' PNG files: the checksums against published values, and
-// whole files read back by a small independent reader of stored deflate.
+// The PNG files of screenshots and of the menu icon: the checksums against
+// published values, and whole files read back by a small independent reader
+// of stored deflate.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "platform/display/png.h"
@@ -115,37 +117,73 @@ TEST(Checksums, AdlerStaysExactOverLongRunsOfHighBytes)
     EXPECT_EQ(plat::Adler32(bytes), std::uint32_t(b << 16 | a));
 }
 
-class PngSizes : public testing::TestWithParam<std::pair<int, int>> {};
+// Pixels read back from a file made by the encoder, as 0xAARRGGBB values
+// (alpha 0xFF when the file has none).
+struct Decoded {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    std::vector<std::uint32_t> pixels;
+};
 
-// 1 x 1, a row of one pixel, and an image whose data needs several stored blocks.
-INSTANTIATE_TEST_SUITE_P(Png, PngSizes, testing::Values(std::pair{1, 1}, std::pair{300, 1}, std::pair{150, 151}));
-
-TEST_P(PngSizes, ReadsBackAsTheSurfacesPixels)
+Decoded ReadBack(const Bytes& file, bool alpha)
 {
-    const auto [width, height] = GetParam();
-    const plat::Surface surface = Pattern(width, height);
-    const std::vector<Chunk> chunks = ReadChunks(plat::EncodePng(surface));
-    ASSERT_EQ(chunks.size(), 3u);
+    const std::vector<Chunk> chunks = ReadChunks(file);
+    EXPECT_EQ(chunks.size(), 3u);
+    if (chunks.size() != 3)
+        return {};
     EXPECT_EQ(chunks[0].type, "IHDR");
     EXPECT_EQ(chunks[1].type, "IDAT");
     EXPECT_EQ(chunks[2].type, "IEND");
     const Bytes& header = chunks[0].data;
-    ASSERT_EQ(header.size(), 13u);
-    EXPECT_EQ(Big32(header, 0), std::uint32_t(width));
-    EXPECT_EQ(Big32(header, 4), std::uint32_t(height));
-    EXPECT_EQ(Bytes(header.begin() + 8, header.end()), (Bytes{8, 2, 0, 0, 0}));
+    EXPECT_EQ(header.size(), 13u);
+    Decoded decoded{Big32(header, 0), Big32(header, 4), {}};
+    const std::uint8_t colourType = alpha ? 6 : 2;
+    EXPECT_EQ(Bytes(header.begin() + 8, header.end()), (Bytes{8, colourType, 0, 0, 0}));
 
     const Bytes raw = InflateStored(chunks[1].data);
-    const std::size_t stride = 1 + std::size_t(width) * 3;
-    ASSERT_EQ(raw.size(), stride * std::size_t(height));
-    for (int y = 0; y < height; ++y) {
-        ASSERT_EQ(raw[std::size_t(y) * stride], 0) << "filter of row " << y;
-        for (int x = 0; x < width; ++x) {
-            const std::size_t at = std::size_t(y) * stride + 1 + std::size_t(x) * 3;
-            const std::uint32_t pixel = std::uint32_t(raw[at]) << 16 | std::uint32_t(raw[at + 1]) << 8 | raw[at + 2];
-            ASSERT_EQ(pixel, surface.Row(y)[x]) << x << "," << y;
+    const std::size_t channels = alpha ? 4 : 3;
+    const std::size_t stride = 1 + decoded.width * channels;
+    EXPECT_EQ(raw.size(), stride * decoded.height);
+    if (raw.size() != stride * decoded.height)
+        return {};
+    for (std::size_t y = 0; y < decoded.height; ++y) {
+        EXPECT_EQ(raw[y * stride], 0) << "filter of row " << y;
+        for (std::size_t x = 0; x < decoded.width; ++x) {
+            const std::size_t at = y * stride + 1 + x * channels;
+            const std::uint32_t opacity = alpha ? raw[at + 3] : 0xFF;
+            decoded.pixels.push_back(opacity << 24 | std::uint32_t(raw[at]) << 16 | std::uint32_t(raw[at + 1]) << 8 |
+                                     raw[at + 2]);
         }
     }
+    return decoded;
+}
+
+class PngSizes : public testing::TestWithParam<std::tuple<std::pair<int, int>, bool>> {};
+
+// 1 x 1, a row of one pixel, and an image whose data needs several stored
+// blocks; each as a surface (RGB) and as an image with alpha (RGBA).
+INSTANTIATE_TEST_SUITE_P(Png, PngSizes,
+                         testing::Combine(testing::Values(std::pair{1, 1}, std::pair{300, 1}, std::pair{150, 151}),
+                                          testing::Bool()));
+
+TEST_P(PngSizes, ReadsBackAsTheGivenPixels)
+{
+    const auto [size, alpha] = GetParam();
+    const auto [width, height] = size;
+    const plat::Surface surface = Pattern(width, height);
+    plat::RgbaImage image{width, height, {}};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.m_pixels.push_back(std::uint32_t((x * 3 + y * 5) % 256) << 24 | surface.Row(y)[x]);
+    std::vector<std::uint32_t> expected = image.m_pixels;
+    if (!alpha)
+        for (std::uint32_t& pixel : expected)
+            pixel |= 0xFF000000u;
+
+    const Decoded decoded = ReadBack(alpha ? plat::EncodePng(image) : plat::EncodePng(surface), alpha);
+    EXPECT_EQ(decoded.width, std::uint32_t(width));
+    EXPECT_EQ(decoded.height, std::uint32_t(height));
+    EXPECT_EQ(decoded.pixels, expected);
 }
 
 TEST(Screenshot, FormatFollowsTheExtension)

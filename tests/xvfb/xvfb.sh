@@ -70,9 +70,22 @@ xvfb_wait_window() {
     return 1
 }
 
+# pixels FILE X,Y...: "r,g,b" of each point, one a line, read in one pass.
+pixels() {
+    file=$1
+    shift
+    format=
+    for point in "$@"; do
+        x=${point%,*}
+        y=${point#*,}
+        format="$format%[fx:int(255*p{$x,$y}.r+0.5)],%[fx:int(255*p{$x,$y}.g+0.5)],%[fx:int(255*p{$x,$y}.b+0.5)]\n"
+    done
+    convert "$file" -format "$format" info:
+}
+
 # pixel FILE X Y: "r,g,b" of one pixel of an image file.
 pixel() {
-    convert "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)],%[fx:int(255*p{$2,$3}.g+0.5)],%[fx:int(255*p{$2,$3}.b+0.5)]" info:
+    pixels "$1" "$2,$3"
 }
 
 # expect_pixel FILE X Y R,G,B WHAT
