@@ -1,7 +1,6 @@
 #include "platform/controls/edit_control.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -12,7 +11,6 @@
 #include "platform/user/clipboard.h"
 #include "platform/user/dialog.h"
 #include "platform/user/input.h"
-#include "platform/user/metrics.h"
 #include "platform/user/paint.h"
 #include "platform/user/queue.h"
 #include "platform/user/timers.h"
@@ -25,7 +23,6 @@ namespace {
 // An id of the control's own, out of the way of ids a program gives its timers.
 constexpr UINT_PTR kCaretTimer = 0xCA7E;
 constexpr UINT kBlinkPeriod = 500;
-constexpr LONG kDoubleClickTime = 500;
 // The limit that EM_LIMITTEXT 0 sets: as much as anyone may type.
 constexpr std::size_t kLargestLimit = 0x7FFFFFFE;
 
@@ -203,15 +200,8 @@ void SelectRun(HWND hwnd, EditState& state, int x)
 {
     const auto [start, end] = state.buffer.RunAt(EditPositionAt(hwnd, state, x));
     state.buffer.SetSel(long(start), long(end));
-    state.clickPending = false;
+    state.clicks.Forget();
     Refresh(hwnd, state);
-}
-
-bool IsSecondClick(const EditState& state, POINT point, LONG time)
-{
-    return state.clickPending && time - state.lastClickTime <= kDoubleClickTime &&
-           std::abs(point.x - state.lastClick.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
-           std::abs(point.y - state.lastClick.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
 }
 
 void OnButtonDown(HWND hwnd, WPARAM keys, POINT point)
@@ -224,13 +214,11 @@ void OnButtonDown(HWND hwnd, WPARAM keys, POINT point)
         return;
     MeasureEditFont(hwnd, *state);
     const LONG time = GetMessageTime();
-    if (IsSecondClick(*state, point, time)) {
+    if (state->clicks.IsSecond(point, time)) {
         SelectRun(hwnd, *state, point.x);
         return;
     }
-    state->clickPending = true;
-    state->lastClickTime = time;
-    state->lastClick = point;
+    state->clicks.Remember(point, time);
     state->buffer.MoveTo(EditPositionAt(hwnd, *state, point.x), (keys & MK_SHIFT) != 0);
     state->dragging = true;
     SetCapture(hwnd);
