@@ -102,7 +102,8 @@ public:
         text.resize(std::size_t(GetWindowText(hwnd, text.data(), int(text.size()))));
         return text;
     }
-    static std::pair<LONG, LONG> Selection(HWND pane)
+    using Range = std::pair<LONG, LONG>;
+    static Range Selection(HWND pane)
     {
         CHARRANGE range{-2, -2};
         SendMessage(pane, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&range));
