@@ -153,6 +153,14 @@ LRESULT OnRichMessage(HWND hwnd, RichEdit& edit, UINT message, WPARAM wParam, LP
     case EM_LINESCROLL:
         ScrollToLine(hwnd, edit, static_cast<long long>(edit.firstLine) + long(lParam));
         return TRUE;
+    case EM_POSFROMCHAR:
+        if (auto* point = reinterpret_cast<POINTL*>(wParam))
+            *point = PointOfPosition(hwnd, edit, std::size_t(lParam));
+        return 0;
+    case EM_CHARFROMPOS: {
+        const auto* point = reinterpret_cast<const POINTL*>(lParam);
+        return point ? LRESULT(PositionAtPoint(hwnd, edit, *point)) : 0;
+    }
     case WM_GETTEXTLENGTH:
         return LRESULT(edit.text.Size());
     case WM_GETTEXT:

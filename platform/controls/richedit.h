@@ -22,6 +22,11 @@ inline constexpr UINT EM_STREAMIN = WM_USER + 73;       // wParam: SF_ flags, lP
 inline constexpr UINT EM_LINESCROLL = 0x00B6;          // lParam: lines to scroll down (negative: up)
 inline constexpr UINT EM_GETLINECOUNT = 0x00BA;
 inline constexpr UINT EM_GETFIRSTVISIBLELINE = 0x00CE;
+inline constexpr UINT EM_POSFROMCHAR = 0x00D6;  // wParam: POINTL* set to the top left of character lParam
+inline constexpr UINT EM_CHARFROMPOS = 0x00D7;  // lParam: POINTL*; returns the position nearest to the point
+
+// Points of EM_POSFROMCHAR and EM_CHARFROMPOS, in client coordinates.
+using POINTL = POINT;
 
 // Stream formats of EM_STREAMIN.
 inline constexpr UINT SF_TEXT = 0x0001;

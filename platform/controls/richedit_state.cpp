@@ -156,8 +156,11 @@ void Scroll(HWND hwnd, RichEdit& edit, WORD code, long long line)
         ScrollToLine(hwnd, edit, first + 1);
         break;
     case SB_PAGEUP:
-        // The lines above that fill a page, at least one.
-        ScrollToLine(hwnd, edit, std::min(first - 1, static_cast<long long>(FirstLineFrom(layout, offset - page))));
+        // Back as far as the line above the top still shows whole, at least a line.
+        if (edit.firstLine > 0) {
+            const long long above = layout.lines[edit.firstLine - 1].Bottom();
+            ScrollToLine(hwnd, edit, std::min(first - 1, static_cast<long long>(FirstLineFrom(layout, above - page))));
+        }
         break;
     case SB_PAGEDOWN: {
         // The first line the page did not show whole comes to the top.
@@ -200,6 +203,14 @@ std::size_t PositionAtPoint(HWND hwnd, RichEdit& edit, POINT point)
 {
     const long long offset = ScrollOffset(hwnd, edit);
     return edit.layout.PositionAt(int(point.x) - rich::kInsetLeft, point.y - rich::kInsetTop + offset);
+}
+
+POINT PointOfPosition(HWND hwnd, RichEdit& edit, std::size_t position)
+{
+    const long long offset = ScrollOffset(hwnd, edit);
+    position = std::min(position, edit.text.Size());
+    const rich::Line& line = edit.layout.lines[edit.layout.LineOf(position)];
+    return {rich::kInsetLeft + line.X(position), LONG(rich::kInsetTop + line.top - offset)};
 }
 
 void Redraw(HWND hwnd) { RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME); }

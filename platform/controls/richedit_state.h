@@ -69,6 +69,8 @@ void ScrollToLine(HWND hwnd, RichEdit& edit, long long line);
 void MoveCaret(HWND hwnd, RichEdit& edit, std::size_t position, bool extend);
 // The caret's position under a client point.
 std::size_t PositionAtPoint(HWND hwnd, RichEdit& edit, POINT point);
+// The top left of the character at the position, in client coordinates.
+POINT PointOfPosition(HWND hwnd, RichEdit& edit, std::size_t position);
 
 // The contents moved: the client area and the scroll bar paint again.
 void Redraw(HWND hwnd);

@@ -114,6 +114,16 @@ public:
         CHARRANGE range{start, end};
         SendMessage(pane, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
     }
+    // The screen point a little inside the character at the position.
+    static POINT ScreenPointOf(HWND pane, LONG position)
+    {
+        POINTL point{};
+        SendMessage(pane, EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&point), LPARAM(position));
+        point.x += 1;
+        point.y += 5;
+        ClientToScreen(pane, &point);
+        return point;
+    }
     static LRESULT FirstLine(HWND pane) { return SendMessage(pane, EM_GETFIRSTVISIBLELINE, 0, 0); }
     static LRESULT LineCount(HWND pane) { return SendMessage(pane, EM_GETLINECOUNT, 0, 0); }
 
