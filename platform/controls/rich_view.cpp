@@ -50,12 +50,6 @@ public:
         }
     }
 
-    void DrawCaret(std::size_t position) const
-    {
-        const int x = kInsetLeft + m_line.X(position);
-        FillColor(m_hdc, {x, m_top, x + 1, m_top + m_line.Height()}, GetSysColor(COLOR_WINDOWTEXT));
-    }
-
 private:
     RECT Band(int left, int right, RichFonts::FontId font) const
     {
@@ -83,23 +77,24 @@ private:
 
 }  // namespace
 
-void PaintView(HDC hdc, const RECT& client, const View& view)
+void PaintView(HDC hdc, const RECT& client, const RECT& dirty, const View& view)
 {
     const Offscreen image(hdc, {client.right, client.bottom});
     const HDC dc = image.Dc();
-    FillColor(dc, client, view.background);
+    FillColor(dc, dirty, view.background);
     SetBkMode(dc, TRANSPARENT);
     const RichLayout& layout = view.layout;
-    const long long bottom = view.offset + client.bottom - kInsetTop;
-    for (std::size_t i = layout.LineAt(view.offset); i < layout.lines.size() && layout.lines[i].top < bottom; ++i) {
+    const long long top = view.offset + dirty.top - kInsetTop;
+    const long long bottom = view.offset + dirty.bottom - kInsetTop;
+    for (std::size_t i = layout.LineAt(top); i < layout.lines.size() && layout.lines[i].top < bottom; ++i) {
         const Line& line = layout.lines[i];
         const LinePainter painter(dc, view, line, kInsetTop + int(line.top - view.offset));
         painter.DrawText();
         if (view.selStart < view.selEnd && view.selStart <= line.end && view.selEnd > line.start)
             painter.DrawSelection();
-        if (view.caret && layout.LineOf(*view.caret) == i)
-            painter.DrawCaret(*view.caret);
     }
+    if (view.caret)
+        FillColor(dc, *view.caret, GetSysColor(COLOR_WINDOWTEXT));
     image.Show();
 }
 

@@ -22,11 +22,12 @@ struct View {
     long long offset = 0;  // of the layout's top above the text area's top
     std::size_t selStart = 0;
     std::size_t selEnd = 0;
-    std::optional<std::size_t> caret;
+    std::optional<RECT> caret;  // in client coordinates
     COLORREF background = 0;
 };
 
-// Draws the whole client area off screen and shows it in one copy.
-void PaintView(HDC hdc, const RECT& client, const View& view);
+// Draws the part of the client area that needs it off screen, and shows it
+// in one copy; lines outside that part are left out.
+void PaintView(HDC hdc, const RECT& client, const RECT& dirty, const View& view);
 
 }  // namespace plat::rich

@@ -93,11 +93,12 @@ void Paint(HWND hwnd, RichEdit& edit)
         view.selEnd = edit.text.SelEnd();
     }
     if (edit.focused && edit.caretOn && !edit.text.HasSelection())
-        view.caret = edit.text.Caret();
-    PaintControl(hwnd, [&](HDC hdc) {
-        if (client.right > 0 && client.bottom > 0)
-            rich::PaintView(hdc, client, view);
-    });
+        view.caret = CaretRect(hwnd, edit);
+    PAINTSTRUCT ps;
+    const HDC hdc = BeginPaint(hwnd, &ps);
+    if (client.right > 0 && client.bottom > 0)
+        rich::PaintView(hdc, client, ps.rcPaint, view);
+    EndPaint(hwnd, &ps);
 }
 
 // The selection from start to end, the caret at end; a start of -1 drops the selection.

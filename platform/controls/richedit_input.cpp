@@ -192,7 +192,8 @@ void Blink(HWND hwnd, RichEdit& edit)
         return;
     }
     edit.caretOn = !edit.caretOn;
-    InvalidateRect(hwnd, nullptr, FALSE);
+    const RECT caret = CaretRect(hwnd, edit);
+    InvalidateRect(hwnd, &caret, FALSE);
 }
 
 }  // namespace

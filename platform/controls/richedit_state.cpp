@@ -213,6 +213,13 @@ POINT PointOfPosition(HWND hwnd, RichEdit& edit, std::size_t position)
     return {rich::kInsetLeft + line.X(position), LONG(rich::kInsetTop + line.top - offset)};
 }
 
+RECT CaretRect(HWND hwnd, RichEdit& edit)
+{
+    const POINT top = PointOfPosition(hwnd, edit, edit.text.Caret());
+    const int height = edit.layout.lines[edit.layout.LineOf(edit.text.Caret())].Height();
+    return {top.x, top.y, top.x + 1, top.y + height};
+}
+
 void Redraw(HWND hwnd) { RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME); }
 
 RECT ScrollBarRect(HWND hwnd)

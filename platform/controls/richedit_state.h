@@ -71,6 +71,8 @@ void MoveCaret(HWND hwnd, RichEdit& edit, std::size_t position, bool extend);
 std::size_t PositionAtPoint(HWND hwnd, RichEdit& edit, POINT point);
 // The top left of the character at the position, in client coordinates.
 POINT PointOfPosition(HWND hwnd, RichEdit& edit, std::size_t position);
+// Where the caret shows, in client coordinates.
+RECT CaretRect(HWND hwnd, RichEdit& edit);
 
 // The contents moved: the client area and the scroll bar paint again.
 void Redraw(HWND hwnd);

@@ -182,6 +182,28 @@ TEST_F(RichEditPaintTest, TheSelectionShowsHighlightedWhileThePaneHasTheFocus)
     EXPECT_EQ(CountOf({band.left, band.top, band.right, band.bottom}, RGB(0, 0, 0)), 0);
 }
 
+TEST_F(RichEditPaintTest, WithTheFocusACaretBlinksWhereTheSelectionIsEmpty)
+{
+    const HWND pane = Pane();
+    Stream(pane, Rtf("\\f1\\fs20 Un deux trois"));
+    Select(pane, 3, 3);
+    const RECT client = ClientOnScreen(pane);
+    const POINT at = ScreenPointOf(pane, 3);
+    const RECT column{at.x - 1, client.top, at.x, client.bottom};
+    SetFocus(pane);
+    Show();
+    EXPECT_GE(CountOf(column, GetSysColor(COLOR_WINDOWTEXT)), 13) << "a line high";
+    display.Pause(600);
+    Play();
+    Show();
+    EXPECT_EQ(CountOf(column, GetSysColor(COLOR_WINDOWTEXT)), 0) << "off after half a second";
+    SetFocus(parent);
+    display.Pause(600);
+    Play();
+    Show();
+    EXPECT_EQ(CountOf(column, GetSysColor(COLOR_WINDOWTEXT)), 0) << "none without the focus";
+}
+
 TEST_F(RichEditPaintTest, TheSixteenDocumentsLayOutAtThePanesWidth)
 {
     const HWND pane = Pane();
