@@ -7,6 +7,7 @@
 
 #include "platform/controls/control_window.h"
 #include "platform/controls/control_colors.h"
+#include "platform/controls/edit_shortcuts.h"
 #include "platform/controls/edit_view.h"
 #include "platform/user/clipboard.h"
 #include "platform/user/dialog.h"
@@ -118,14 +119,7 @@ void Step(HWND hwnd, EditState& state, bool right)
 {
     EditBuffer& buffer = state.buffer;
     const bool extend = Held(VK_SHIFT);
-    std::size_t target;
-    if (!extend && buffer.HasSelection())
-        target = right ? buffer.SelEnd() : buffer.SelStart();
-    else if (Held(VK_CONTROL))
-        target = right ? buffer.WordRight(buffer.Caret()) : buffer.WordLeft(buffer.Caret());
-    else
-        target = right ? buffer.Caret() + 1 : (buffer.Caret() > 0 ? buffer.Caret() - 1 : 0);
-    buffer.MoveTo(target, extend);
+    buffer.MoveTo(buffer.StepTarget(right, extend, Held(VK_CONTROL)), extend);
     Refresh(hwnd, state);
 }
 
@@ -134,6 +128,23 @@ void OnKeyDown(HWND hwnd, EditState& state, UINT key)
     // AltGr comes as Ctrl+Alt and types characters; it is no shortcut.
     const bool control = Held(VK_CONTROL) && !Held(VK_MENU);
     const bool shift = Held(VK_SHIFT);
+    switch (ShortcutOf(key, control, shift)) {
+    case EditShortcut::SelectAll:
+        state.buffer.SelectAll();
+        Refresh(hwnd, state);
+        return;
+    case EditShortcut::Copy:
+        Copy(state);
+        return;
+    case EditShortcut::Cut:
+        Cut(hwnd, state);
+        return;
+    case EditShortcut::Paste:
+        Paste(hwnd, state);
+        return;
+    case EditShortcut::None:
+        break;
+    }
     switch (key) {
     case VK_LEFT:
     case VK_RIGHT:
@@ -145,34 +156,7 @@ void OnKeyDown(HWND hwnd, EditState& state, UINT key)
         Refresh(hwnd, state);
         break;
     case VK_DELETE:
-        if (shift)
-            Cut(hwnd, state);
-        else
-            Delete(hwnd, state, true);
-        break;
-    case VK_INSERT:
-        if (control)
-            Copy(state);
-        else if (shift)
-            Paste(hwnd, state);
-        break;
-    case 'A':
-        if (control) {
-            state.buffer.SelectAll();
-            Refresh(hwnd, state);
-        }
-        break;
-    case 'C':
-        if (control)
-            Copy(state);
-        break;
-    case 'X':
-        if (control)
-            Cut(hwnd, state);
-        break;
-    case 'V':
-        if (control)
-            Paste(hwnd, state);
+        Delete(hwnd, state, true);
         break;
     default:
         break;

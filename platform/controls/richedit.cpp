@@ -152,6 +152,7 @@ LRESULT OnRichMessage(HWND hwnd, RichEdit& edit, UINT message, WPARAM wParam, LP
         Laid(hwnd, edit);
         return LRESULT(edit.firstLine);
     case EM_LINESCROLL:
+        Laid(hwnd, edit);
         ScrollToLine(hwnd, edit, static_cast<long long>(edit.firstLine) + long(lParam));
         return TRUE;
     case EM_POSFROMCHAR:

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/controls/edit_shortcuts.h"
 #include "platform/controls/rich_text.h"
 #include "platform/user/clipboard.h"
 #include "platform/user/user.h"
@@ -18,22 +19,6 @@ constexpr int kWheelPerLine = WHEEL_DELTA / 3;
 bool Held(int virtualKey) { return GetKeyState(virtualKey) < 0; }
 
 bool Editable(HWND hwnd) { return !(GetWindowLong(hwnd, GWL_STYLE) & ES_READONLY); }
-
-bool IsParagraphEnd(const std::string& text, std::size_t position)
-{
-    return text.compare(position, rich::kParagraphEnd.size(), rich::kParagraphEnd) == 0;
-}
-
-// One character on, a paragraph end counting as one.
-std::size_t StepFrom(const std::string& text, std::size_t position, bool right)
-{
-    const std::size_t end = rich::kParagraphEnd.size();
-    if (right)
-        return position >= text.size() ? text.size() : position + (IsParagraphEnd(text, position) ? end : 1);
-    if (position == 0)
-        return 0;
-    return position >= end && IsParagraphEnd(text, position - end) ? position - end : position - 1;
-}
 
 // Typing and erasing change a read-only control not at all: a beep says so.
 bool MayEdit(HWND hwnd)
@@ -59,23 +44,9 @@ void Erase(HWND hwnd, RichEdit& edit, bool forward)
         return;
     EditBuffer& text = edit.text;
     if (!text.HasSelection())
-        text.MoveTo(StepFrom(text.Text(), text.Caret(), forward), true);
+        text.MoveTo(text.Next(text.Caret(), forward), true);
     if (text.HasSelection())
         DeleteSelection(hwnd, edit);
-}
-
-// Left or right; without Shift a selection collapses to its side.
-void Step(HWND hwnd, RichEdit& edit, bool right, bool extend)
-{
-    const EditBuffer& text = edit.text;
-    std::size_t target;
-    if (!extend && text.HasSelection())
-        target = right ? text.SelEnd() : text.SelStart();
-    else if (Held(VK_CONTROL))
-        target = right ? text.WordRight(text.Caret()) : text.WordLeft(text.Caret());
-    else
-        target = StepFrom(text.Text(), text.Caret(), right);
-    MoveCaret(hwnd, edit, target, extend);
 }
 
 // Up or down a line, or a page with the view, aiming at the same x.
@@ -205,10 +176,27 @@ void OnRichKeyDown(HWND hwnd, RichEdit& edit, UINT key)
     const bool shift = Held(VK_SHIFT);
     if (key != VK_UP && key != VK_DOWN && key != VK_PRIOR && key != VK_NEXT)
         edit.goalX = -1;
+    switch (ShortcutOf(key, control, shift)) {
+    case EditShortcut::SelectAll:
+        edit.text.MoveTo(0, false);
+        MoveCaret(hwnd, edit, edit.text.Size(), true);
+        return;
+    case EditShortcut::Copy:
+        CopyRichSelection(edit);
+        return;
+    case EditShortcut::Cut:
+        CutRichSelection(hwnd, edit);
+        return;
+    case EditShortcut::Paste:
+        PasteIntoRich(hwnd, edit);
+        return;
+    case EditShortcut::None:
+        break;
+    }
     switch (key) {
     case VK_LEFT:
     case VK_RIGHT:
-        Step(hwnd, edit, key == VK_RIGHT, shift);
+        MoveCaret(hwnd, edit, edit.text.StepTarget(key == VK_RIGHT, shift, control), shift);
         break;
     case VK_UP:
     case VK_DOWN:
@@ -221,34 +209,7 @@ void OnRichKeyDown(HWND hwnd, RichEdit& edit, UINT key)
         HomeOrEnd(hwnd, edit, key == VK_END, shift);
         break;
     case VK_DELETE:
-        if (shift)
-            CutRichSelection(hwnd, edit);
-        else
-            Erase(hwnd, edit, true);
-        break;
-    case VK_INSERT:
-        if (control)
-            CopyRichSelection(edit);
-        else if (shift)
-            PasteIntoRich(hwnd, edit);
-        break;
-    case 'A':
-        if (control) {
-            edit.text.MoveTo(0, false);
-            MoveCaret(hwnd, edit, edit.text.Size(), true);
-        }
-        break;
-    case 'C':
-        if (control)
-            CopyRichSelection(edit);
-        break;
-    case 'X':
-        if (control)
-            CutRichSelection(hwnd, edit);
-        break;
-    case 'V':
-        if (control)
-            PasteIntoRich(hwnd, edit);
+        Erase(hwnd, edit, true);
         break;
     default:
         break;

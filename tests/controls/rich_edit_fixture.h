@@ -171,11 +171,7 @@ public:
     }
     int CountOf(const RECT& area, COLORREF color) const
     {
-        int count = 0;
-        for (LONG y = area.top; y < area.bottom; ++y)
-            for (LONG x = area.left; x < area.right; ++x)
-                count += ScreenAt(x, y) == color ? 1 : 0;
-        return count;
+        return text_test::CountIn(area, [&](LONG x, LONG y) { return ScreenAt(x, y) == color; });
     }
     // The screen as a PNG beside the test program, for looking at.
     void Screenshot(const std::string& name) const
