@@ -53,12 +53,12 @@ public:
         wc.lpfnWndProc = &DefWindowProc;
         wc.lpszClassName = "BenchRichEditParent";
         RegisterClass(&wc);
-        m_parent = CreateWindowEx(0, "BenchRichEditParent", "", WS_POPUP | WS_VISIBLE, 0, 0, 800, 200, nullptr,
-                                  nullptr, nullptr, nullptr);
-        m_pane = CreateWindowEx(WS_EX_CLIENTEDGE, "RICHEDIT", "",
-                                WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | ES_READONLY |
-                                    ES_AUTOVSCROLL | ES_MULTILINE,
-                                6, 20, 735, 99, m_parent, nullptr, nullptr, nullptr);
+        m_parent = CreateWindowEx(0, "BenchRichEditParent", "", WS_POPUP | WS_VISIBLE, 0, 0, 800, 200, nullptr, nullptr,
+                                  nullptr, nullptr);
+        m_pane = CreateWindowEx(
+            WS_EX_CLIENTEDGE, "RICHEDIT", "",
+            WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | ES_READONLY | ES_AUTOVSCROLL | ES_MULTILINE,
+            6, 20, 735, 99, m_parent, nullptr, nullptr, nullptr);
         SendMessage(m_pane, EM_SETBKGNDCOLOR, FALSE, LPARAM(RGB(192, 192, 192)));
     }
     ~Pane() { DestroyWindow(m_parent); }

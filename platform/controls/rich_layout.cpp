@@ -60,8 +60,9 @@ public:
           m_format(paragraph.format),
           m_markFont(m_chars.fonts.empty() ? markFont : m_chars.fonts.back()),
           m_left(std::clamp(Pixels(paragraph.format.leftIndent), 0, width - 1)),
-          m_firstLeft(std::clamp(Pixels(static_cast<long long>(paragraph.format.leftIndent) + paragraph.format.firstIndent),
-                                 0, width - 1)),
+          m_firstLeft(
+              std::clamp(Pixels(static_cast<long long>(paragraph.format.leftIndent) + paragraph.format.firstIndent), 0,
+                         width - 1)),
           m_right(std::clamp(width - Pixels(paragraph.format.rightIndent), 0, width))
     {
     }
@@ -132,12 +133,14 @@ private:
         for (std::size_t j = i; j < end; ++j) {
             const bool drawn = text[j] != '\t' && !IsBreak(text[j]);
             const bool joins = !line.pieces.empty() && drawn && line.pieces.back().drawn &&
-                               line.pieces.back().font == m_chars.fonts[j] && line.pieces.back().color == m_chars.colors[j];
+                               line.pieces.back().font == m_chars.fonts[j] &&
+                               line.pieces.back().color == m_chars.colors[j];
             if (joins) {
                 ++line.pieces.back().end;
                 continue;
             }
-            line.pieces.push_back({line.start + j - i, line.start + j - i + 1, m_chars.fonts[j], m_chars.colors[j], drawn});
+            line.pieces.push_back(
+                {line.start + j - i, line.start + j - i + 1, m_chars.fonts[j], m_chars.colors[j], drawn});
         }
         line.endFont = line.pieces.empty() ? (i > 0 ? m_chars.fonts[i - 1] : m_markFont) : line.pieces.back().font;
         if (line.pieces.empty()) {
@@ -175,10 +178,7 @@ private:
 
 }  // namespace
 
-int Line::InkRight(const std::string& text) const
-{
-    return X(InkedEnd(text, start, end));
-}
+int Line::InkRight(const std::string& text) const { return X(InkedEnd(text, start, end)); }
 
 std::size_t RichLayout::LineOf(std::size_t position) const
 {

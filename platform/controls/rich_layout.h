@@ -35,7 +35,7 @@ struct Line {
     int descent = 0;
     bool endsParagraph = false;
     RichFonts::FontId endFont = 0;  // of the last character, or the one an empty line takes its height from
-    std::vector<int> edges;  // the left of each character, then the right of the last
+    std::vector<int> edges;         // the left of each character, then the right of the last
     std::vector<Piece> pieces;
 
     int Height() const { return ascent + descent; }

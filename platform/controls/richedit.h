@@ -19,7 +19,7 @@ inline constexpr UINT EM_STREAMIN = WM_USER + 73;       // wParam: SF_ flags, lP
 
 // The multi-line edit messages the control answers besides the edit's
 // EM_SETSEL and EM_SETREADONLY: lines are the laid-out lines.
-inline constexpr UINT EM_LINESCROLL = 0x00B6;          // lParam: lines to scroll down (negative: up)
+inline constexpr UINT EM_LINESCROLL = 0x00B6;  // lParam: lines to scroll down (negative: up)
 inline constexpr UINT EM_GETLINECOUNT = 0x00BA;
 inline constexpr UINT EM_GETFIRSTVISIBLELINE = 0x00CE;
 inline constexpr UINT EM_POSFROMCHAR = 0x00D6;  // wParam: POINTL* set to the top left of character lParam

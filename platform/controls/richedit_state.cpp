@@ -32,22 +32,20 @@ POINT ClientOffset(HWND hwnd)
 
 long long TopOf(const RichLayout& layout, std::size_t line) { return line == 0 ? 0 : layout.lines[line].top; }
 
-// The first line from which the rest of the document fits in the page.
-std::size_t LastFirstLine(const RichLayout& layout, int page)
-{
-    if (layout.height <= page)
-        return 0;
-    const auto fits = std::lower_bound(layout.lines.begin(), layout.lines.end(), layout.height - page,
-                                       [](const rich::Line& line, long long top) { return line.top < top; });
-    return std::min(std::size_t(fits - layout.lines.begin()), layout.lines.size() - 1);
-}
-
 // The first line that shows from the given height of the layout on.
 std::size_t FirstLineFrom(const RichLayout& layout, long long top)
 {
     const auto found = std::lower_bound(layout.lines.begin(), layout.lines.end(), top,
                                         [](const rich::Line& line, long long at) { return line.top < at; });
     return std::size_t(found - layout.lines.begin());
+}
+
+// The first line from which the rest of the document fits in the page.
+std::size_t LastFirstLine(const RichLayout& layout, int page)
+{
+    if (layout.height <= page)
+        return 0;
+    return std::min(FirstLineFrom(layout, layout.height - page), layout.lines.size() - 1);
 }
 
 void ScrollCaretIntoView(HWND hwnd, RichEdit& edit)
@@ -58,7 +56,8 @@ void ScrollCaretIntoView(HWND hwnd, RichEdit& edit)
     if (line < edit.firstLine)
         ScrollToLine(hwnd, edit, static_cast<long long>(line));
     else if (layout.lines[line].Bottom() > TopOf(layout, edit.firstLine) + page)
-        ScrollToLine(hwnd, edit, static_cast<long long>(std::min(line, FirstLineFrom(layout, layout.lines[line].Bottom() - page))));
+        ScrollToLine(hwnd, edit,
+                     static_cast<long long>(std::min(line, FirstLineFrom(layout, layout.lines[line].Bottom() - page))));
 }
 
 // After a change of the document: the text, the layout and the view follow.
@@ -129,7 +128,8 @@ ScrollRange RangeOf(HWND hwnd, RichEdit& edit)
 {
     const RichLayout& layout = Laid(hwnd, edit);
     const int page = PageHeight(hwnd);
-    return {static_cast<long long>(edit.firstLine), static_cast<long long>(LastFirstLine(layout, page)), page, std::max<long long>(layout.height, page)};
+    return {static_cast<long long>(edit.firstLine), static_cast<long long>(LastFirstLine(layout, page)), page,
+            std::max<long long>(layout.height, page)};
 }
 
 void ScrollToLine(HWND hwnd, RichEdit& edit, long long line)

@@ -23,8 +23,8 @@ class RichEditTest : public ::testing::Test {
 public:
     static constexpr SIZE kPane{735, 99};
     static constexpr POINT kPaneAt{10, 10};
-    static constexpr DWORD kPaneStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | ES_READONLY |
-                                        ES_AUTOVSCROLL | ES_MULTILINE;
+    static constexpr DWORD kPaneStyle =
+        WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | ES_READONLY | ES_AUTOVSCROLL | ES_MULTILINE;
     static constexpr COLORREF kGrey = RGB(192, 192, 192);
 
     // What the control asked of the callback, and what the callback answers.

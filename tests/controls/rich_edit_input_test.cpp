@@ -124,13 +124,14 @@ TEST_F(RichEditInputTest, ShiftWithTheArrowsAndHomeAndEndExtendsTheSelection)
     const LONG line = At("ligne");
     const LONG paragraphEnd = At("\r\n");
     const LONG end = LONG(kText.size());
-    for (const Step& step : {Step{VK_RIGHT, true, false, {0, 1}}, Step{VK_END, true, false, {0, At("\n")}},
-                             Step{VK_RIGHT, true, false, {0, line}}, Step{VK_END, true, false, {0, paragraphEnd}},
-                             Step{VK_RIGHT, true, false, {0, At("Seconde")}}, Step{VK_HOME, true, false, {0, At("Seconde")}},
-                             Step{VK_LEFT, true, false, {0, paragraphEnd}}, Step{VK_RIGHT, false, false, {paragraphEnd, paragraphEnd}},
-                             Step{VK_HOME, false, false, {line, line}}, Step{VK_RIGHT, true, true, {line, At("deux")}},
-                             Step{VK_END, true, true, {line, end}}, Step{VK_LEFT, false, false, {line, line}},
-                             Step{VK_UP, false, false, {0, 0}}, Step{VK_RIGHT, false, true, {At("\n"), At("\n")}}}) {
+    for (const Step& step :
+         {Step{VK_RIGHT, true, false, {0, 1}}, Step{VK_END, true, false, {0, At("\n")}},
+          Step{VK_RIGHT, true, false, {0, line}}, Step{VK_END, true, false, {0, paragraphEnd}},
+          Step{VK_RIGHT, true, false, {0, At("Seconde")}}, Step{VK_HOME, true, false, {0, At("Seconde")}},
+          Step{VK_LEFT, true, false, {0, paragraphEnd}}, Step{VK_RIGHT, false, false, {paragraphEnd, paragraphEnd}},
+          Step{VK_HOME, false, false, {line, line}}, Step{VK_RIGHT, true, true, {line, At("deux")}},
+          Step{VK_END, true, true, {line, end}}, Step{VK_LEFT, false, false, {line, line}},
+          Step{VK_UP, false, false, {0, 0}}, Step{VK_RIGHT, false, true, {At("\n"), At("\n")}}}) {
         SCOPED_TRACE(testing::Message() << "key " << step.key << (step.shift ? " with Shift" : ""));
         if (step.control)
             display.KeyDown(VK_CONTROL);

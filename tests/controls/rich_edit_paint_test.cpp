@@ -13,7 +13,10 @@ namespace {
 const COLORREF kWhite = RGB(255, 255, 255);
 const COLORREF kNavy = RGB(0, 0, 128);
 
-std::string Rtf(const std::string& body) { return "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 Times New Roman;}}" + body + "}"; }
+std::string Rtf(const std::string& body)
+{
+    return "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 Times New Roman;}}" + body + "}";
+}
 
 class RichEditPaintTest : public RichEditTest {
 public:
@@ -73,10 +76,11 @@ TEST_F(RichEditPaintTest, LongParagraphsWrapWithinTheClientArea)
         std::string rtf;
         LRESULT lines;
     };
-    for (const Case& c : {Case{"words", Rtf("\\f1\\fs20 Un gaz enferm\\'e9 dans un r\\'e9cipient, des particules qui se heurtent."), 3},
-                          Case{"a word longer than the line", Rtf("\\f0\\fs20 " + std::string(60, 'W')), 5},
-                          Case{"tabs", Rtf("\\f1\\fs20 a\\tab b\\tab c\\tab d\\tab e\\tab f"), 2},
-                          Case{"a right indent", Rtf("\\ri1500\\f1\\fs20 Un gaz enferm\\'e9 dans un r\\'e9cipient."), 3}}) {
+    for (const Case& c :
+         {Case{"words", Rtf("\\f1\\fs20 Un gaz enferm\\'e9 dans un r\\'e9cipient, des particules qui se heurtent."), 3},
+          Case{"a word longer than the line", Rtf("\\f0\\fs20 " + std::string(60, 'W')), 5},
+          Case{"tabs", Rtf("\\f1\\fs20 a\\tab b\\tab c\\tab d\\tab e\\tab f"), 2},
+          Case{"a right indent", Rtf("\\ri1500\\f1\\fs20 Un gaz enferm\\'e9 dans un r\\'e9cipient."), 3}}) {
         SCOPED_TRACE(c.name);
         const RECT ink = InkOf(pane, c.rtf);
         EXPECT_EQ(LineCount(pane), c.lines);
@@ -174,7 +178,8 @@ TEST_F(RichEditPaintTest, TheSelectionShowsHighlightedWhileThePaneHasTheFocus)
     EXPECT_EQ(CountOf(client, GetSysColor(COLOR_HIGHLIGHT)), 0) << "hidden without the focus";
     SetFocus(pane);
     Show();
-    const RECT band = text_test::InkBoundsOf(client, [&](LONG x, LONG y) { return ScreenAt(x, y) == GetSysColor(COLOR_HIGHLIGHT); });
+    const RECT band =
+        text_test::InkBoundsOf(client, [&](LONG x, LONG y) { return ScreenAt(x, y) == GetSysColor(COLOR_HIGHLIGHT); });
     EXPECT_GT(Width(band), 15);
     EXPECT_GE(Height(band), 13);
     const RECT light = text_test::InkBoundsOf(band, [&](LONG x, LONG y) { return GetRValue(ScreenAt(x, y)) > 160; });

@@ -75,7 +75,9 @@ TEST_F(RichEditScrollTest, TheBarLiesInTheFrameBesideTheClientArea)
 TEST_F(RichEditScrollTest, TheBarIsDisabledWhenEverythingShows)
 {
     // Black inside the arrow buttons' edges: the arrows themselves.
-    const auto arrowInk = [&] { return CountOf({bar.left + 2, bar.top + 2, bar.right - 2, bar.top + 15}, RGB(0, 0, 0)); };
+    const auto arrowInk = [&] {
+        return CountOf({bar.left + 2, bar.top + 2, bar.right - 2, bar.top + 15}, RGB(0, 0, 0));
+    };
     EXPECT_GT(arrowInk(), 10) << "black arrows";
     const auto [top, bottom] = Thumb();
     EXPECT_GE(bottom - top, 8);
@@ -98,11 +100,17 @@ TEST_F(RichEditScrollTest, AnArrowScrollsALineAndRepeatsWhileHeld)
     Play();
     EXPECT_EQ(FirstLine(pane), 0);
     // Once at the press, after the first delay, then at each repeat.
-    display.Press(DownArrow()).Pause(plat::kScrollFirstRepeat + 3 * plat::kScrollRepeat + 50).Release(DownArrow()).Pause(1000);
+    display.Press(DownArrow())
+        .Pause(plat::kScrollFirstRepeat + 3 * plat::kScrollRepeat + 50)
+        .Release(DownArrow())
+        .Pause(1000);
     Play();
     EXPECT_EQ(FirstLine(pane), 5);
     // Held off its arrow, the repeat waits.
-    display.Press(UpArrow()).MoveMouse({client.left + 50, client.top + 20}).Pause(1000).Release({client.left + 50, client.top + 20});
+    display.Press(UpArrow())
+        .MoveMouse({client.left + 50, client.top + 20})
+        .Pause(1000)
+        .Release({client.left + 50, client.top + 20});
     Play();
     EXPECT_EQ(FirstLine(pane), 4);
 }
@@ -175,10 +183,10 @@ TEST_F(RichEditScrollTest, WmVscrollAnswersEveryCode)
         LRESULT first;
     };
     const LRESULT page = PageDownFromTop();
-    for (const Case& c : {Case{SB_LINEDOWN, 0, 1}, Case{SB_LINEDOWN, 0, 2}, Case{SB_LINEUP, 0, 1},
-                          Case{SB_THUMBTRACK, 7, 7}, Case{SB_THUMBPOSITION, 5, 5}, Case{SB_PAGEUP, 0, 0},
-                          Case{SB_PAGEDOWN, 0, page}, Case{SB_BOTTOM, 0, last}, Case{SB_LINEDOWN, 0, last},
-                          Case{SB_THUMBPOSITION, 999, last}, Case{SB_TOP, 0, 0}, Case{SB_LINEUP, 0, 0}}) {
+    for (const Case& c :
+         {Case{SB_LINEDOWN, 0, 1}, Case{SB_LINEDOWN, 0, 2}, Case{SB_LINEUP, 0, 1}, Case{SB_THUMBTRACK, 7, 7},
+          Case{SB_THUMBPOSITION, 5, 5}, Case{SB_PAGEUP, 0, 0}, Case{SB_PAGEDOWN, 0, page}, Case{SB_BOTTOM, 0, last},
+          Case{SB_LINEDOWN, 0, last}, Case{SB_THUMBPOSITION, 999, last}, Case{SB_TOP, 0, 0}, Case{SB_LINEUP, 0, 0}}) {
         SendMessage(pane, WM_VSCROLL, MAKEWPARAM(c.code, c.pos), 0);
         EXPECT_EQ(FirstLine(pane), c.first) << "code " << c.code;
     }

@@ -41,10 +41,10 @@ TEST_F(RichEditTest, AFailingCallbackStopsTheStreamAndThePaneKeepsWhatCameBefore
         DWORD error;
         std::size_t kept;
     };
-    for (const Case& c : {Case{"error at once", 0, -1, 7, 0},
-                          Case{"error on the second call", 1, -1, 7, std::size_t(kRichEditStreamCapacity)},
-                          Case{"more bytes claimed than offered", -1, 1, kStreamCountTooLarge,
-                               std::size_t(kRichEditStreamCapacity)}}) {
+    for (const Case& c :
+         {Case{"error at once", 0, -1, 7, 0},
+          Case{"error on the second call", 1, -1, 7, std::size_t(kRichEditStreamCapacity)},
+          Case{"more bytes claimed than offered", -1, 1, kStreamCountTooLarge, std::size_t(kRichEditStreamCapacity)}}) {
         SCOPED_TRACE(c.name);
         Stream(pane, "{\\rtf1 avant}");
         Source source;
