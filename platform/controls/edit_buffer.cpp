@@ -94,6 +94,28 @@ bool EditBuffer::DeleteForward()
     return Erase(m_nCaret, std::min(m_nCaret + 1, Size()));
 }
 
+std::size_t EditBuffer::Next(std::size_t position, bool right) const
+{
+    constexpr std::string_view kLineEnd = "\r\n";
+    const auto lineEndAt = [&](std::size_t at) { return m_strText.compare(at, kLineEnd.size(), kLineEnd) == 0; };
+    position = std::min(position, Size());
+    if (right)
+        return position == Size() ? position : position + (lineEndAt(position) ? kLineEnd.size() : 1);
+    if (position == 0)
+        return 0;
+    return position >= kLineEnd.size() && lineEndAt(position - kLineEnd.size()) ? position - kLineEnd.size()
+                                                                                 : position - 1;
+}
+
+std::size_t EditBuffer::StepTarget(bool right, bool extend, bool word) const
+{
+    if (!extend && HasSelection())
+        return right ? SelEnd() : SelStart();
+    if (word)
+        return right ? WordRight(m_nCaret) : WordLeft(m_nCaret);
+    return Next(m_nCaret, right);
+}
+
 std::size_t EditBuffer::WordLeft(std::size_t position) const
 {
     position = std::min(position, Size());

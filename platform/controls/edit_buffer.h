@@ -48,6 +48,11 @@ public:
     bool DeleteBack();
     bool DeleteForward();
 
+    // One character on from the position, a CR LF pair counting as one.
+    std::size_t Next(std::size_t position, bool right) const;
+    // Where Left or Right takes the caret: without extend a selection
+    // collapses to its side; with word the caret goes by words.
+    std::size_t StepTarget(bool right, bool extend, bool word) const;
     // Word moves: to the start of the previous word, to the start of the next one.
     std::size_t WordLeft(std::size_t position) const;
     std::size_t WordRight(std::size_t position) const;

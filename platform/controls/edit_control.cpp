@@ -1,18 +1,17 @@
 #include "platform/controls/edit_control.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
 
 #include "platform/controls/control_window.h"
 #include "platform/controls/control_colors.h"
+#include "platform/controls/edit_shortcuts.h"
 #include "platform/controls/edit_view.h"
 #include "platform/user/clipboard.h"
 #include "platform/user/dialog.h"
 #include "platform/user/input.h"
-#include "platform/user/metrics.h"
 #include "platform/user/paint.h"
 #include "platform/user/queue.h"
 #include "platform/user/timers.h"
@@ -25,7 +24,6 @@ namespace {
 // An id of the control's own, out of the way of ids a program gives its timers.
 constexpr UINT_PTR kCaretTimer = 0xCA7E;
 constexpr UINT kBlinkPeriod = 500;
-constexpr LONG kDoubleClickTime = 500;
 // The limit that EM_LIMITTEXT 0 sets: as much as anyone may type.
 constexpr std::size_t kLargestLimit = 0x7FFFFFFE;
 
@@ -121,14 +119,7 @@ void Step(HWND hwnd, EditState& state, bool right)
 {
     EditBuffer& buffer = state.buffer;
     const bool extend = Held(VK_SHIFT);
-    std::size_t target;
-    if (!extend && buffer.HasSelection())
-        target = right ? buffer.SelEnd() : buffer.SelStart();
-    else if (Held(VK_CONTROL))
-        target = right ? buffer.WordRight(buffer.Caret()) : buffer.WordLeft(buffer.Caret());
-    else
-        target = right ? buffer.Caret() + 1 : (buffer.Caret() > 0 ? buffer.Caret() - 1 : 0);
-    buffer.MoveTo(target, extend);
+    buffer.MoveTo(buffer.StepTarget(right, extend, Held(VK_CONTROL)), extend);
     Refresh(hwnd, state);
 }
 
@@ -137,6 +128,23 @@ void OnKeyDown(HWND hwnd, EditState& state, UINT key)
     // AltGr comes as Ctrl+Alt and types characters; it is no shortcut.
     const bool control = Held(VK_CONTROL) && !Held(VK_MENU);
     const bool shift = Held(VK_SHIFT);
+    switch (ShortcutOf(key, control, shift)) {
+    case EditShortcut::SelectAll:
+        state.buffer.SelectAll();
+        Refresh(hwnd, state);
+        return;
+    case EditShortcut::Copy:
+        Copy(state);
+        return;
+    case EditShortcut::Cut:
+        Cut(hwnd, state);
+        return;
+    case EditShortcut::Paste:
+        Paste(hwnd, state);
+        return;
+    case EditShortcut::None:
+        break;
+    }
     switch (key) {
     case VK_LEFT:
     case VK_RIGHT:
@@ -148,34 +156,7 @@ void OnKeyDown(HWND hwnd, EditState& state, UINT key)
         Refresh(hwnd, state);
         break;
     case VK_DELETE:
-        if (shift)
-            Cut(hwnd, state);
-        else
-            Delete(hwnd, state, true);
-        break;
-    case VK_INSERT:
-        if (control)
-            Copy(state);
-        else if (shift)
-            Paste(hwnd, state);
-        break;
-    case 'A':
-        if (control) {
-            state.buffer.SelectAll();
-            Refresh(hwnd, state);
-        }
-        break;
-    case 'C':
-        if (control)
-            Copy(state);
-        break;
-    case 'X':
-        if (control)
-            Cut(hwnd, state);
-        break;
-    case 'V':
-        if (control)
-            Paste(hwnd, state);
+        Delete(hwnd, state, true);
         break;
     default:
         break;
@@ -203,15 +184,8 @@ void SelectRun(HWND hwnd, EditState& state, int x)
 {
     const auto [start, end] = state.buffer.RunAt(EditPositionAt(hwnd, state, x));
     state.buffer.SetSel(long(start), long(end));
-    state.clickPending = false;
+    state.clicks.Forget();
     Refresh(hwnd, state);
-}
-
-bool IsSecondClick(const EditState& state, POINT point, LONG time)
-{
-    return state.clickPending && time - state.lastClickTime <= kDoubleClickTime &&
-           std::abs(point.x - state.lastClick.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
-           std::abs(point.y - state.lastClick.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
 }
 
 void OnButtonDown(HWND hwnd, WPARAM keys, POINT point)
@@ -224,13 +198,11 @@ void OnButtonDown(HWND hwnd, WPARAM keys, POINT point)
         return;
     MeasureEditFont(hwnd, *state);
     const LONG time = GetMessageTime();
-    if (IsSecondClick(*state, point, time)) {
+    if (state->clicks.IsSecond(point, time)) {
         SelectRun(hwnd, *state, point.x);
         return;
     }
-    state->clickPending = true;
-    state->lastClickTime = time;
-    state->lastClick = point;
+    state->clicks.Remember(point, time);
     state->buffer.MoveTo(EditPositionAt(hwnd, *state, point.x), (keys & MK_SHIFT) != 0);
     state->dragging = true;
     SetCapture(hwnd);

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/base/types.h"
+#include "platform/controls/double_click.h"
 #include "platform/controls/edit_buffer.h"
 
 namespace plat {
@@ -16,10 +17,7 @@ struct EditState {
     bool caretOn = false;   // the blink phase: caret drawn
     bool dragging = false;  // the left button was pressed in the control and is held
 
-    // A press near the last one, soon after it, makes a double-click.
-    LONG lastClickTime = 0;
-    POINT lastClick{};
-    bool clickPending = false;
+    ClickHistory clicks;
 
     // The advance of every byte in the font the widths were measured for.
     HFONT measuredFont = nullptr;

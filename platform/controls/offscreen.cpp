@@ -20,6 +20,6 @@ Offscreen::~Offscreen()
     DeleteDC(m_dc);
 }
 
-void Offscreen::Show() const { BitBlt(m_target, 0, 0, m_size.cx, m_size.cy, m_dc, 0, 0, SRCCOPY); }
+void Offscreen::Show(POINT at) const { BitBlt(m_target, at.x, at.y, m_size.cx, m_size.cy, m_dc, 0, 0, SRCCOPY); }
 
 }  // namespace plat

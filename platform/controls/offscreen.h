@@ -14,8 +14,8 @@ public:
     Offscreen& operator=(const Offscreen&) = delete;
 
     HDC Dc() const { return m_dc; }
-    // Copies the image to the target's origin.
-    void Show() const;
+    // Copies the image to the target, its top left at the point.
+    void Show(POINT at = {0, 0}) const;
 
 private:
     HDC m_target;

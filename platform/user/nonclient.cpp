@@ -78,6 +78,9 @@ LRESULT FrameHitTest(const Window& window, POINT screen)
     const RECT client = Offset(ClientInWindow(window), rect.left, rect.top);
     if (screen.x >= client.left && screen.y >= client.top && screen.x < client.right && screen.y < client.bottom)
         return HTCLIENT;
+    const RECT bar = Offset(VScrollBarInWindow(window), rect.left, rect.top);
+    if (screen.x >= bar.left && screen.y >= bar.top && screen.x < bar.right && screen.y < bar.bottom)
+        return HTVSCROLL;
     if ((window.style & WS_CAPTION) == WS_CAPTION && screen.y < client.top && screen.y >= client.top - GetSystemMetrics(SM_CYCAPTION) &&
         screen.x >= client.left && screen.x < client.right)
         return HTCAPTION;

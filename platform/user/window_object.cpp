@@ -41,11 +41,23 @@ RECT ClientInWindow(const Window& window)
     const LONG width = window.rect.right - window.rect.left;
     const LONG height = window.rect.bottom - window.rect.top;
     RECT client{insets.left, insets.top, width - insets.right, height - insets.bottom};
+    // The vertical scroll bar lies inside the frame, along the client area's right side.
+    if (window.style & WS_VSCROLL)
+        client.right -= GetSystemMetrics(SM_CXVSCROLL);
     if (client.right < client.left)
         client.right = client.left;
     if (client.bottom < client.top)
         client.bottom = client.top;
     return client;
+}
+
+RECT VScrollBarInWindow(const Window& window)
+{
+    if (!(window.style & WS_VSCROLL))
+        return {};
+    const RECT client = ClientInWindow(window);
+    const LONG frameRight = window.rect.right - window.rect.left - FrameInsets(window.style, window.exStyle).right;
+    return {client.right, client.top, std::max(client.right, frameRight), client.bottom};
 }
 
 POINT ClientOrigin(const Window& window)

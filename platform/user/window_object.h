@@ -63,8 +63,11 @@ bool IsChildStyle(DWORD style);
 std::shared_ptr<Surface> NewSurface(int width, int height);
 // The frame widths: left, top, right and bottom insets of the client area.
 RECT FrameInsets(DWORD style, DWORD exStyle);
-// Client area in the window's own coordinates (window top-left = 0, 0).
+// Client area in the window's own coordinates (window top-left = 0, 0);
+// WS_VSCROLL leaves room for the scroll bar on its right.
 RECT ClientInWindow(const Window& window);
+// With WS_VSCROLL, the scroll bar's area in the window's own coordinates; else empty.
+RECT VScrollBarInWindow(const Window& window);
 // The window rectangle in screen coordinates.
 RECT ScreenRect(const Window& window);
 // The screen point of the client area's origin.

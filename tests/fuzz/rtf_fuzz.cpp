@@ -1,10 +1,21 @@
-// Any bytes given to the RTF reader: the sanitizers and the fuzzer report a
-// crash, an out-of-bounds read, undefined behaviour or a hang.
+// Any bytes given to the RTF reader, and what it reads laid out at a narrow
+// width: the sanitizers and the fuzzer report a crash, an out-of-bounds read,
+// undefined behaviour or a hang; a layout that breaks its rules traps.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "platform/controls/rich_fonts.h"
+#include "platform/controls/rich_layout.h"
 #include "platform/controls/rtf_reader.h"
+#include "tests/fuzz/layout_checks.h"
+
+namespace {
+
+// Narrow, so that lines wrap often and long words break.
+constexpr int kWidth = 60;
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -17,6 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         length += paragraph.Text().size();
     }
     if (length > size) {
+        __builtin_trap();
+    }
+    // The fonts stay from one input to the next, as in a control that streams again.
+    static plat::rich::RichFonts fonts;
+    fonts.Clear();
+    const plat::rich::RichLayout layout = plat::rich::LayOut(document, fonts, kWidth);
+    if (!fuzz_checks::LayoutFault(layout, kWidth).empty()) {
         __builtin_trap();
     }
     return 0;

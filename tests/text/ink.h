@@ -26,6 +26,19 @@ RECT InkBoundsOf(const RECT& area, Inked inked)
     return bounds.left < bounds.right ? bounds : RECT{0, 0, 0, 0};
 }
 
+// How many pixels of the area have inked(x, y) true.
+template <class Inked>
+int CountIn(const RECT& area, Inked inked)
+{
+    int count = 0;
+    for (LONG y = area.top; y < area.bottom; ++y) {
+        for (LONG x = area.left; x < area.right; ++x) {
+            count += inked(x, y) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
 // A binary PPM of colourAt(x, y), for looking at a rendering.
 template <class ColourAt>
 void WritePpmOf(const std::string& path, int width, int height, ColourAt colourAt)
