@@ -8,6 +8,7 @@
 #include "platform/afx/tempmap.h"
 #include "platform/base/muldiv.h"
 #include "platform/gdi/gdiobject.h"
+#include "platform/gdi/screen_dpi.h"
 
 namespace {
 
@@ -34,9 +35,6 @@ std::unique_ptr<CGdiObject> NewWrapper(plat::HandleKind kind)
         return std::make_unique<CGdiObject>();
     }
 }
-
-// The resolution of the screen, which every DC here shares.
-constexpr int kScreenDpi = 96;
 
 template <class T>
 T* TypedFromHandle(HGDIOBJ hObject)
@@ -151,7 +149,7 @@ BOOL CFont::CreatePointFontIndirect(const LOGFONT* lpLogFont, CDC* pDC)
 {
     if (!lpLogFont)
         return FALSE;
-    const int dpi = pDC ? pDC->GetDeviceCaps(LOGPIXELSY) : kScreenDpi;
+    const int dpi = pDC ? pDC->GetDeviceCaps(LOGPIXELSY) : plat::kScreenDpi;
     LOGFONT logFont = *lpLogFont;
     logFont.lfHeight = -std::abs(MulDiv(dpi, lpLogFont->lfHeight, 720));
     return CreateFontIndirect(&logFont);

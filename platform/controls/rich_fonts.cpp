@@ -4,13 +4,13 @@
 #include <cstring>
 
 #include "platform/base/muldiv.h"
+#include "platform/gdi/screen_dpi.h"
 #include "platform/gdi/text.h"
 
 namespace plat::rich {
 
 namespace {
 
-constexpr int kDpi = 96;
 constexpr int kHalfPointsPerInch = 144;
 
 }  // namespace
@@ -32,7 +32,7 @@ RichFonts::FontId RichFonts::Find(const rtf::CharFormat& format)
         return found->second;
 
     LOGFONT logFont{};
-    logFont.lfHeight = -MulDiv(halfPoints, kDpi, kHalfPointsPerInch);
+    logFont.lfHeight = -MulDiv(halfPoints, kScreenDpi, kHalfPointsPerInch);
     logFont.lfWeight = format.bold ? FW_BOLD : FW_NORMAL;
     logFont.lfItalic = format.italic ? 1 : 0;
     logFont.lfUnderline = format.underline ? 1 : 0;

@@ -4,12 +4,12 @@
 
 #include "platform/base/muldiv.h"
 #include "platform/controls/rich_text.h"
+#include "platform/gdi/screen_dpi.h"
 
 namespace plat::rich {
 
 namespace {
 
-constexpr int kDpi = 96;
 constexpr int kTwipsPerInch = 1440;
 // Indents and spacing beyond this lie off any screen.
 constexpr int kLargestPixels = 1 << 20;
@@ -17,7 +17,7 @@ constexpr int kLargestPixels = 1 << 20;
 int Pixels(long long twips)
 {
     const long long clamped = std::clamp<long long>(twips, -(1LL << 30), 1LL << 30);
-    return std::clamp(MulDiv(int(clamped), kDpi, kTwipsPerInch), -kLargestPixels, kLargestPixels);
+    return std::clamp(MulDiv(int(clamped), kScreenDpi, kTwipsPerInch), -kLargestPixels, kLargestPixels);
 }
 
 int NextTabStop(int x) { return (x / kTabStop + 1) * kTabStop; }

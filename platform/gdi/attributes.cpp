@@ -1,6 +1,7 @@
 // The DC's colours and background mode.
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/screen_dpi.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ int GetDeviceCaps(HDC hdc, int index)
         return 32;
     case LOGPIXELSX:
     case LOGPIXELSY:
-        return 96;
+        return plat::kScreenDpi;
     case HORZRES:
         return dc->Target().Width();
     case VERTRES:

@@ -6,6 +6,7 @@
 
 #include "platform/base/muldiv.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/screen_dpi.h"
 #include "platform/gdi/text.h"
 #include "platform/user/dialog.h"
 #include "platform/user/dialog_internal.h"
@@ -26,7 +27,6 @@ constexpr UINT kStaticSetImage = 0x0172;  // STM_SETIMAGE
 constexpr WPARAM kImageBitmap = 0;        // IMAGE_BITMAP
 constexpr UINT kEditSetSel = 0x00B1;      // EM_SETSEL
 
-constexpr int kScreenDpi = 96;
 constexpr int kPointsPerInch = 72;
 
 void RegisterDialogClass()
