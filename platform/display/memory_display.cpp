@@ -48,7 +48,25 @@ MemoryDisplay::MemoryDisplay(SIZE screen)
 
 MemoryDisplay& MemoryDisplay::Add(InputEvent event)
 {
-    m_script.emplace_back(std::move(event));
+    auto* batch = m_script.empty() ? nullptr : std::get_if<std::vector<InputEvent>>(&m_script.back());
+    if (m_batching && batch)
+        batch->push_back(std::move(event));
+    else
+        m_script.emplace_back(std::vector<InputEvent>{std::move(event)});
+    return *this;
+}
+
+MemoryDisplay& MemoryDisplay::BeginBatch()
+{
+    // An empty batch marks where this one starts, so it never joins the one before.
+    m_script.emplace_back(std::vector<InputEvent>{});
+    m_batching = true;
+    return *this;
+}
+
+MemoryDisplay& MemoryDisplay::EndBatch()
+{
+    m_batching = false;
     return *this;
 }
 
@@ -84,6 +102,7 @@ MemoryDisplay& MemoryDisplay::LoseFocus() { return Add(PlainEvent(InputKind::Foc
 MemoryDisplay& MemoryDisplay::GainFocus() { return Add(PlainEvent(InputKind::FocusGained)); }
 MemoryDisplay& MemoryDisplay::Pause(Millis duration)
 {
+    m_batching = false;
     if (duration > 0)
         m_script.emplace_back(Delay{duration});
     return *this;
@@ -120,8 +139,8 @@ std::vector<InputEvent> MemoryDisplay::Wait(std::optional<Millis> deadline)
     const bool poll = deadline && *deadline <= m_now;
     if (!m_script.empty()) {
         m_idlePolls = 0;
-        if (auto* event = std::get_if<InputEvent>(&m_script.front())) {
-            std::vector<InputEvent> events{std::move(*event)};
+        if (auto* batch = std::get_if<std::vector<InputEvent>>(&m_script.front())) {
+            std::vector<InputEvent> events = std::move(*batch);
             m_script.pop_front();
             return events;
         }

@@ -1,9 +1,9 @@
 // The display of tests: a screen in memory, a virtual clock and a script of
 // input. Each time the window system waits, the display delivers the next
-// scripted event, or lets virtual time pass up to the next due timer or the
-// end of a scripted pause, or ends the run by delivering Quit. A run
-// therefore takes milliseconds whatever virtual time it covers, and always
-// goes the same way.
+// scripted event (or batch of events), or lets virtual time pass up to the
+// next due timer or the end of a scripted pause, or ends the run by
+// delivering Quit. A run therefore takes milliseconds whatever virtual time
+// it covers, and always goes the same way.
 #pragma once
 
 #include <deque>
@@ -30,8 +30,12 @@ public:
     MemoryDisplay& Type(std::string utf8);
     MemoryDisplay& LoseFocus();
     MemoryDisplay& GainFocus();
-    // Lets virtual time pass before the next scripted event.
+    // Lets virtual time pass before the next scripted event; ends a batch.
     MemoryDisplay& Pause(Millis duration);
+    // The input scripted from here to EndBatch arrives in one wait, as a busy
+    // machine hands a real display everything that queued up meanwhile.
+    MemoryDisplay& BeginBatch();
+    MemoryDisplay& EndBatch();
 
     // How the run ends once the script is played: when the program next
     // waits (the default; polls let a millisecond pass, and after ten virtual
@@ -60,7 +64,7 @@ private:
     struct Delay {
         Millis remaining;
     };
-    using Step = std::variant<InputEvent, Delay>;
+    using Step = std::variant<std::vector<InputEvent>, Delay>;
 
     MemoryDisplay& Add(InputEvent event);
     void Advance(std::optional<Millis> deadline, bool poll, Millis limit);
@@ -71,6 +75,7 @@ private:
     std::optional<Millis> m_endAt;
     Millis m_now = 0;
     bool m_ended = false;
+    bool m_batching = false;
     int m_waitsAfterEnd = 0;
     int m_idlePolls = 0;
     int m_beeps = 0;

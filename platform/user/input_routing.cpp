@@ -1,6 +1,7 @@
-// Display input becomes window messages: the mouse goes to the capture window
-// or to the window found by hit testing, keys and text to the focus window,
-// and the display's focus changes become WM_ACTIVATEAPP.
+// Display input becomes window messages when a loop takes it from the queue:
+// the mouse goes to the capture window or to the window found by hit testing,
+// keys and text to the focus window, and the display's focus changes become
+// WM_ACTIVATEAPP.
 #include "platform/base/cp1252.h"
 #include "platform/user/hit_test.h"
 #include "platform/user/input.h"
@@ -62,23 +63,23 @@ UINT NonClientMessage(UINT message)
     }
 }
 
-void RouteMouse(UINT message, POINT screen)
+void RouteMouse(UINT message, POINT screen, DWORD time)
 {
     const WindowState& state = Windows();
     if (IsWindow(state.capture)) {
-        QueueInput(state.capture, message, KeyFlags(), ClientPoint(state.capture, screen));
+        QueueInput(state.capture, message, KeyFlags(), ClientPoint(state.capture, screen), time);
         return;
     }
     const Hit hit = HitTest(screen);
     if (hit.code == HTCLIENT) {
-        QueueInput(hit.hwnd, message, KeyFlags(), ClientPoint(hit.hwnd, screen));
+        QueueInput(hit.hwnd, message, KeyFlags(), ClientPoint(hit.hwnd, screen), time);
         return;
     }
     // HTNOWHERE and HTERROR swallow the mouse; other areas get the non-client messages.
     if (hit.code == HTNOWHERE || hit.code == HTERROR || !hit.hwnd)
         return;
     if (const UINT nonClient = NonClientMessage(message))
-        QueueInput(hit.hwnd, nonClient, WPARAM(hit.code), MAKELPARAM(screen.x, screen.y));
+        QueueInput(hit.hwnd, nonClient, WPARAM(hit.code), MAKELPARAM(screen.x, screen.y), time);
 }
 
 void Drag(POINT screen)
@@ -109,14 +110,14 @@ HWND KeyTarget()
     return IsWindow(state.active) ? state.active : nullptr;
 }
 
-void Key(UINT virtualKey, bool down)
+void Key(UINT virtualKey, bool down, DWORD time)
 {
     WindowState& state = Windows();
     const bool repeat = state.keys[virtualKey & 0xFF];
     state.keys[virtualKey & 0xFF] = down;
     if (const HWND target = KeyTarget()) {
         const LPARAM flags = down ? (repeat ? LPARAM(0x40000001) : 1) : LPARAM(0xC0000001);
-        QueueInput(target, down ? WM_KEYDOWN : WM_KEYUP, virtualKey, flags);
+        QueueInput(target, down ? WM_KEYDOWN : WM_KEYUP, virtualKey, flags, time);
     }
 }
 
@@ -136,7 +137,7 @@ void BeginCaptionDrag(HWND hwnd)
     state.dragOrigin = {top.rect.left, top.rect.top};
 }
 
-void HandleInput(const InputEvent& event)
+void RouteInput(const InputEvent& event, DWORD time)
 {
     WindowState& state = Windows();
     switch (event.kind) {
@@ -145,7 +146,7 @@ void HandleInput(const InputEvent& event)
         if (IsWindow(state.dragging))
             Drag(event.point);
         else
-            RouteMouse(WM_MOUSEMOVE, event.point);
+            RouteMouse(WM_MOUSEMOVE, event.point, time);
         break;
     case InputKind::ButtonDown:
     case InputKind::ButtonUp: {
@@ -160,7 +161,7 @@ void HandleInput(const InputEvent& event)
                 state.dragging = nullptr;
             break;
         }
-        RouteMouse(ButtonMessage(event.button, down), event.point);
+        RouteMouse(ButtonMessage(event.button, down), event.point, time);
         break;
     }
     case InputKind::Wheel: {
@@ -169,17 +170,17 @@ void HandleInput(const InputEvent& event)
         const HWND target = IsWindow(state.capture) ? state.capture : hit.hwnd;
         if (target && hit.code != HTERROR)
             QueueInput(target, WM_MOUSEWHEEL, MAKEWPARAM(int(KeyFlags()), event.wheelDelta),
-                       MAKELPARAM(event.point.x, event.point.y));
+                       MAKELPARAM(event.point.x, event.point.y), time);
         break;
     }
     case InputKind::KeyDown:
     case InputKind::KeyUp:
-        Key(event.virtualKey, event.kind == InputKind::KeyDown);
+        Key(event.virtualKey, event.kind == InputKind::KeyDown, time);
         break;
     case InputKind::Text:
         if (const HWND target = KeyTarget())
             for (char c : Cp1252FromUtf8(event.text))
-                QueueInput(target, WM_CHAR, WPARAM(static_cast<unsigned char>(c)), 1);
+                QueueInput(target, WM_CHAR, WPARAM(static_cast<unsigned char>(c)), 1, time);
         break;
     case InputKind::FocusGained:
     case InputKind::FocusLost:

@@ -1,6 +1,8 @@
-// The thread's queue: posted messages, input, the quit request, then paints
-// and timers made when nothing else waits. The one place that blocks is the
-// display's wait.
+// The thread's queue: posted messages, the quit request, input, then paints
+// and timers made when nothing else waits. The display's input waits raw and
+// becomes window messages only when a loop takes it, so that the capture,
+// focus and windows of that moment decide where it goes, however much of it
+// arrived at once. The one place that blocks is the display's wait.
 #include <deque>
 
 #include "platform/user/display_link.h"
@@ -14,9 +16,16 @@ namespace plat {
 
 namespace {
 
+// A display event as it arrived, waiting to be routed.
+struct RawInput {
+    InputEvent event;
+    DWORD time;
+};
+
 struct QueueState {
     std::deque<MSG> posted;
-    std::deque<MSG> input;
+    std::deque<RawInput> raw;
+    std::deque<MSG> input;  // the messages of the raw input routed last
     bool quit = false;
     int quitCode = 0;
     LONG messageTime = 0;
@@ -28,9 +37,14 @@ QueueState& Queue()
     return state;
 }
 
+MSG Stamp(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, DWORD time)
+{
+    return {hwnd, message, wParam, lParam, time, Windows().cursor};
+}
+
 MSG Stamp(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return {hwnd, message, wParam, lParam, DWORD(CurrentDisplay().Now()), Windows().cursor};
+    return Stamp(hwnd, message, wParam, lParam, DWORD(CurrentDisplay().Now()));
 }
 
 bool TakeFrom(std::deque<MSG>& queue, MSG* msg, HWND filter, UINT filterMin, UINT filterMax, bool remove)
@@ -46,19 +60,41 @@ bool TakeFrom(std::deque<MSG>& queue, MSG* msg, HWND filter, UINT filterMin, UIN
     return false;
 }
 
+bool TakeQuit(MSG* msg, UINT filterMin, UINT filterMax, bool remove)
+{
+    QueueState& queue = Queue();
+    if (!queue.quit || !PassesFilter(nullptr, WM_QUIT, nullptr, filterMin, filterMax))
+        return false;
+    *msg = Stamp(nullptr, WM_QUIT, WPARAM(queue.quitCode), 0);
+    if (remove)
+        queue.quit = false;
+    return true;
+}
+
+// Posted messages, then the quit request, then input. Raw input is routed one
+// event at a time, and only while nothing of a higher rank waits: routing may
+// send messages whose handlers post or quit.
+bool TakeQueued(MSG* msg, HWND filter, UINT filterMin, UINT filterMax, bool remove)
+{
+    QueueState& queue = Queue();
+    for (;;) {
+        if (TakeFrom(queue.posted, msg, filter, filterMin, filterMax, remove) ||
+            TakeQuit(msg, filterMin, filterMax, remove) ||
+            TakeFrom(queue.input, msg, filter, filterMin, filterMax, remove))
+            return true;
+        if (queue.raw.empty())
+            return false;
+        const RawInput raw = std::move(queue.raw.front());
+        queue.raw.pop_front();
+        RouteInput(raw.event, raw.time);
+    }
+}
+
 // The next ready message, in the queue's order of priority.
 bool Take(MSG* msg, HWND filter, UINT filterMin, UINT filterMax, bool remove)
 {
-    QueueState& queue = Queue();
-    if (TakeFrom(queue.posted, msg, filter, filterMin, filterMax, remove) ||
-        TakeFrom(queue.input, msg, filter, filterMin, filterMax, remove))
+    if (TakeQueued(msg, filter, filterMin, filterMax, remove))
         return true;
-    if (queue.quit && PassesFilter(nullptr, WM_QUIT, nullptr, filterMin, filterMax)) {
-        *msg = Stamp(nullptr, WM_QUIT, WPARAM(queue.quitCode), 0);
-        if (remove)
-            queue.quit = false;
-        return true;
-    }
     if (PassesFilter(nullptr, WM_PAINT, nullptr, filterMin, filterMax) && FindPaintWindow(msg, filter)) {
         *msg = Stamp(msg->hwnd, WM_PAINT, 0, 0);
         return true;
@@ -78,8 +114,10 @@ void Pump(bool block)
     std::optional<Millis> deadline = NextTimerDue();
     if (!block)
         deadline = display.Now();
-    for (const InputEvent& event : display.Wait(deadline))
-        HandleInput(event);
+    std::vector<InputEvent> events = display.Wait(deadline);
+    const DWORD arrived = DWORD(display.Now());
+    for (InputEvent& event : events)
+        Queue().raw.push_back({std::move(event), arrived});
 }
 
 void Remember(const MSG& msg, bool remove)
@@ -99,9 +137,9 @@ bool PassesFilter(HWND hwnd, UINT message, HWND filter, UINT filterMin, UINT fil
     return hwnd == filter || IsChild(filter, hwnd);
 }
 
-void QueueInput(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+void QueueInput(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, DWORD time)
 {
-    Queue().input.push_back(Stamp(hwnd, message, wParam, lParam));
+    Queue().input.push_back(Stamp(hwnd, message, wParam, lParam, time));
 }
 
 void ClearQueue() { Queue() = QueueState{}; }

@@ -1,5 +1,5 @@
 // The thread's message queue and loop. Posted messages come out first, then
-// input, then the quit request, then WM_PAINT for an invalid window, then
+// the quit request, then input, then WM_PAINT for an invalid window, then
 // WM_TIMER for a due timer. When nothing is ready GetMessage blocks in the
 // display's wait; PeekMessage only polls it.
 #pragma once

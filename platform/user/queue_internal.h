@@ -8,10 +8,11 @@
 
 namespace plat {
 
-// Queues an input message (after the posted ones), stamped with the time and cursor.
-void QueueInput(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-// Turns one event of the display into messages, state changes or the quit request.
-void HandleInput(const InputEvent& event);
+// Queues a message of the input being routed, stamped with its time and the cursor.
+void QueueInput(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, DWORD time);
+// Turns one event of the display, taken from the queue, into messages, state
+// changes or the quit request, by the capture, focus and windows of now.
+void RouteInput(const InputEvent& event, DWORD time);
 // Empties the queue and the quit request.
 void ClearQueue();
 // Drops the messages waiting for a window that has ended.
