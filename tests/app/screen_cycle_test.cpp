@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,10 @@ std::string TextOf(CWnd& dialog, int nID)
     return szText;
 }
 
-class ScreenCycleTest : public ::testing::Test {
-protected:
-    ScreenCycleTest() { display.EndAt(kGiveUpAt); }
+// The real program on a memory display, with a script that acts on its screens.
+class ProgramRun {
+public:
+    ProgramRun() { display.EndAt(kGiveUpAt); }
 
     // Runs the program to its end; the windows it made are all gone then.
     int Run()
@@ -62,6 +64,11 @@ protected:
     CSimulationApp app;
     const std::size_t m_nWindowsBefore = plat::LiveHandleCount(plat::HandleKind::Window);
     CScreenScript script{display};
+};
+
+class ScreenCycleTest : public ::testing::Test, protected ProgramRun {
+protected:
+    using ProgramRun::Run;
 };
 
 }  // namespace
@@ -161,4 +168,84 @@ TEST_F(ScreenCycleTest, HundredRoundTripsLeaveTheLiveHandlesAsAfterTheFirst)
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(script.Visits().size(), size_t(2 * kTrips + 1));
     EXPECT_EQ(afterLast, afterFirst);
+}
+
+// Input that a busy machine hands over in one batch behaves as the same input
+// spread over time: each click switches once, whatever follows it.
+TEST(ScreenCycleBursts, EachBurstEndsOnItsScreenWithTheProgramRunning)
+{
+    // Where the burst clicks; the catalogue opens at the same place every time.
+    struct Places {
+        POINT corner;
+        POINT retour;
+        POINT tile8;
+    };
+    struct Burst {
+        const char* name;
+        Screen start;
+        std::function<void(plat::MemoryDisplay&, const Places&)> send;
+        std::vector<Screen> visits;  // from the start screen on
+        const char* paneStart;       // how the catalogue's pane begins at the end, if it matters
+    };
+    const Burst bursts[] = {
+        {"a click on the corner button, then a move", Screen::Simulation,
+         [](plat::MemoryDisplay& d, const Places& p) { d.Click(p.corner).MoveMouse({p.corner.x + 3, p.corner.y + 3}); },
+         {Screen::Simulation, Screen::Catalogue}, nullptr},
+        {"three clicks on the corner button", Screen::Simulation,
+         [](plat::MemoryDisplay& d, const Places& p) { d.Click(p.corner).Click(p.corner).Click(p.corner); },
+         {Screen::Simulation, Screen::Catalogue, Screen::Simulation, Screen::Catalogue}, nullptr},
+        {"two clicks on Retour, the second on the backdrop", Screen::Catalogue,
+         [](plat::MemoryDisplay& d, const Places& p) { d.Click(p.retour).Click(p.retour); },
+         {Screen::Catalogue, Screen::Simulation}, nullptr},
+        {"a click on the corner button, then one on tile 8", Screen::Simulation,
+         [](plat::MemoryDisplay& d, const Places& p) { d.Click(p.corner).Click(p.tile8); },
+         {Screen::Simulation, Screen::Catalogue}, "Tourbelin\r\n"},
+        {"a click on Retour, then a move", Screen::Catalogue,
+         [](plat::MemoryDisplay& d, const Places& p) { d.Click(p.retour).MoveMouse({p.retour.x - 40, p.retour.y - 40}); },
+         {Screen::Catalogue, Screen::Simulation}, nullptr},
+    };
+    for (const Burst& burst : bursts) {
+        SCOPED_TRACE(burst.name);
+        ProgramRun run;
+        Places places{};
+        // The way to the start screen goes through the catalogue once, to learn its places.
+        run.script.On(Screen::Simulation, [&](CDialog&) {
+            places.corner = run.CornerButton();
+            run.ClickCorner();
+        });
+        run.script.On(Screen::Catalogue, [&](CDialog& dialog) {
+            places.retour = CentreOf(dialog, IDC_RETOUR);
+            places.tile8 = CentreOf(dialog, IDC_TILE_FIRST + 7);
+            if (burst.start == Screen::Simulation)
+                run.display.Click(places.retour);
+        });
+        run.script.On(burst.start, [&](CDialog&) {
+            run.display.BeginBatch();
+            burst.send(run.display, places);
+            run.display.EndBatch();
+        });
+        const Screen end = burst.visits.back();
+        run.script.On(end, [&](CDialog& dialog) {
+            if (burst.paneStart) {
+                EXPECT_EQ(TextOf(dialog, IDC_DESCRIPTION).rfind(burst.paneStart, 0), 0u);
+            }
+            run.display.Pause(500);
+        });
+        // Still up after the pause: Escape ends it.
+        run.script.On(end, [&](CDialog&) { run.display.Key(VK_ESCAPE); });
+        EXPECT_EQ(run.Run(), 0);
+        std::vector<Screen> visits = run.script.Visits();
+        const std::size_t nBefore = burst.start == Screen::Simulation ? 2 : 1;
+        ASSERT_GE(visits.size(), nBefore);
+        visits.erase(visits.begin(), visits.begin() + std::ptrdiff_t(nBefore));
+        EXPECT_EQ(visits, burst.visits);
+    }
+}
+
+TEST_F(ScreenCycleTest, EscapeTwiceInOneBatchInTheCatalogueEndsTheProgramAsOnceDoes)
+{
+    script.On(Screen::Simulation, [&](CDialog&) { ClickCorner(); });
+    script.On(Screen::Catalogue, [&](CDialog&) { display.BeginBatch().Key(VK_ESCAPE).Key(VK_ESCAPE).EndBatch(); });
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(script.Visits(), (std::vector<Screen>{Screen::Simulation, Screen::Catalogue}));
 }

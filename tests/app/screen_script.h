@@ -11,6 +11,7 @@
 #include "platform/afx/msgmap.h"
 #include "platform/afx/wnd.h"
 #include "platform/display/memory_display.h"
+#include "platform/user/hooks.h"
 
 enum class Screen { Simulation, Catalogue };
 
@@ -35,7 +36,7 @@ public:
             return pDialog != nullptr;
         });
     }
-    // The screens seen, each once per visit, in order.
+    // The screens shown, each once per visit, in order, however briefly.
     const std::vector<Screen>& Visits() const { return m_visits; }
     bool Done() const { return m_steps.empty(); }
 
@@ -48,11 +49,13 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void NoteVisit();
+    // Notes each screen as its window is made: a screen that a burst of input
+    // ends at once may never see the script's timer.
+    static LRESULT CreationHook(int nCode, WPARAM wParam, LPARAM lParam);
 
     plat::MemoryDisplay& m_display;
     std::deque<Step> m_steps;
     std::vector<Screen> m_visits;
-    CWnd* m_pLastMain = nullptr;
+    HHOOK m_hHook = nullptr;
 };
 

@@ -223,3 +223,68 @@ TEST_F(Input, TheClipboardIsTheDisplaysInUtf8)
     display.SetClipboardText("\xC3\xA0 la surface");
     EXPECT_EQ(plat::GetClipboardText(), "\xE0 la surface");
 }
+
+// A batch of input is routed one event at a time, as each is taken: what the
+// handling of one event changed (capture, windows, focus) decides where the
+// next one goes, exactly as when the same input comes spread over time.
+TEST_F(Input, InABatchTheCaptureTakenByAPressGetsTheMovesAfterIt)
+{
+    const HWND left = Popup({0, 0, 100, 100});
+    const HWND right = Popup({150, 0, 250, 100});
+    On(WM_LBUTTONDOWN, [](HWND hwnd, WPARAM, LPARAM) {
+        SetCapture(hwnd);
+        return LRESULT(0);
+    });
+    On(WM_LBUTTONUP, [](HWND, WPARAM, LPARAM) {
+        ReleaseCapture();
+        return LRESULT(0);
+    });
+    display.BeginBatch().Press({50, 50}).MoveMouse({200, 50}).Release({200, 50}).MoveMouse({210, 50}).EndBatch();
+    Run();
+    const std::vector<Logged> moves = Entries(WM_MOUSEMOVE);
+    ASSERT_EQ(moves.size(), 2u);
+    EXPECT_EQ(moves[0].hwnd, left);
+    EXPECT_EQ(moves[1].hwnd, right);
+    EXPECT_EQ(Count(left, WM_LBUTTONUP), 1);
+}
+
+TEST_F(Input, InABatchAClickAfterAWindowEndsGoesToTheWindowNowUnderTheMouse)
+{
+    const HWND below = Popup({0, 0, 200, 200});
+    const HWND button = Popup({50, 50, 100, 100});
+    On(WM_LBUTTONUP, [&](HWND hwnd, WPARAM, LPARAM) {
+        if (hwnd == button)
+            DestroyWindow(hwnd);
+        return LRESULT(0);
+    });
+    display.BeginBatch().Click({60, 60}).Click({60, 60}).EndBatch();
+    Run();
+    EXPECT_EQ(Count(below, WM_LBUTTONDOWN), 1);
+    EXPECT_EQ(Count(below, WM_LBUTTONUP), 1);
+    EXPECT_EQ(Entries(WM_LBUTTONDOWN).size(), 2u) << "one press each, none lost, none twice";
+}
+
+TEST_F(Input, InABatchKeysFollowTheFocusAndNoneReachesAnotherWindowWhenTheirsEnds)
+{
+    const HWND dialog = Popup({0, 0, 200, 200});
+    const HWND first = Child(dialog, {0, 0, 50, 20}, 1);
+    const HWND second = Child(dialog, {0, 30, 50, 50}, 2);
+    SetFocus(first);
+    On(WM_KEYDOWN, [&](HWND, WPARAM key, LPARAM) {
+        if (key == VK_TAB)
+            SetFocus(second);
+        return LRESULT(0);
+    });
+    On(WM_CHAR, [&](HWND hwnd, WPARAM c, LPARAM) {
+        if (c == 'a')
+            DestroyWindow(hwnd);
+        return LRESULT(0);
+    });
+    display.BeginBatch().KeyDown(VK_TAB).Type("ab").EndBatch();
+    Log().clear();
+    Run();
+    EXPECT_EQ(Count(first, WM_CHAR), 1) << "the tab's own character";
+    EXPECT_EQ(Count(second, WM_CHAR), 1) << "the text went where the tab put the focus";
+    EXPECT_FALSE(IsWindow(second));
+    EXPECT_EQ(Entries(WM_CHAR).size(), 2u) << "the b was for a window that ended: nobody gets it";
+}

@@ -37,6 +37,29 @@ TEST_F(MessageQueue, QuitComesAfterThePostedMessagesAndEndsGetMessage)
     EXPECT_EQ(DispatchMessage(&msg), 0) << "a quit message reaches no window";
 }
 
+// A loop that ends a screen expects the quit request next, although input
+// that arrived meanwhile waits: some of it routed to a window, or all of it.
+TEST_F(MessageQueue, TheQuitRequestComesBeforeQueuedInput)
+{
+    for (const UINT peekFilter : {0u, WM_USER}) {
+        SCOPED_TRACE(peekFilter ? "all of it routed" : "the first event routed, the rest raw");
+        plat::MemoryDisplay screen{{320, 240}};
+        plat::DisplaySession run{screen};
+        const HWND hwnd = Popup({0, 0, 100, 100});
+        Drain();
+        screen.BeginBatch().MoveMouse({10, 10}).Click({10, 10}).MoveMouse({20, 20}).EndBatch();
+        MSG msg;
+        PeekMessage(&msg, nullptr, peekFilter, peekFilter, PM_NOREMOVE);
+        PostQuitMessage(5);
+        ASSERT_TRUE(PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE));
+        EXPECT_EQ(msg.message, WM_QUIT);
+        EXPECT_EQ(msg.wParam, 5u);
+        ASSERT_TRUE(PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) << "the input is still there";
+        EXPECT_EQ(msg.message, WM_MOUSEMOVE);
+        EXPECT_EQ(msg.hwnd, hwnd);
+    }
+}
+
 TEST_F(MessageQueue, SendMessageRunsAtOnceAndNests)
 {
     const HWND hwnd = Popup({0, 0, 10, 10});
