@@ -8,7 +8,7 @@ packages=(
     g++ clang cmake ninja-build pkg-config
     libsdl2-dev libfreetype-dev libfontconfig-dev fonts-liberation2
     googletest libgtest-dev libgmock-dev libbenchmark-dev libclang-rt-14-dev
-    xvfb xauth x11-utils xdotool imagemagick libx11-dev desktop-file-utils
+    xvfb xauth x11-utils xdotool imagemagick procps libx11-dev desktop-file-utils
 )
 missing=()
 for package in "${packages[@]}"; do

@@ -9,6 +9,9 @@
 # "Retour" brings a new simulation with particles and an empty hit count;
 # five more round trips, each screen up within two seconds; Escape in the
 # catalogue ends it with exit code 0 within a second.
+# Third run: input that reaches the program in one batch, as on a busy machine
+# (the program stopped while xdotool sends it): each burst ends on its screen
+# with the program still running, and two Escapes in one batch end it with 0.
 # The screenshots of each step stay in WORKDIR when a check fails.
 # Usage: run_tourbelin_test.sh PROGRAM WORKDIR
 # The checks are called through shot_until, and lists of points are split on purpose.
@@ -155,6 +158,47 @@ round_trip() {
     shot_until "trip$1-simulation" is_simulation || fail "round trip $1: no simulation after Retour"
 }
 
+# burst XDOTOOL-ARGS...: the input reaches the program in one batch: it is
+# stopped while xdotool sends it, then continued (the program itself, the
+# child of the timeout that start_program puts around it).
+burst() {
+    child=$(pgrep -P "$pid")
+    kill -STOP "$child"
+    xdotool "$@"
+    sleep 0.2
+    kill -CONT "$child"
+}
+
+# expect_burst NAME CHECK WHAT: after a burst, the screen that CHECK tells,
+# the program running; false if not.
+expect_burst() {
+    if ! kill -0 "$pid" 2>/dev/null; then
+        fail "$3: the program ended"
+        return 1
+    fi
+    shot_until "$1" "$2" || { fail "$3: not the expected screen"; return 1; }
+}
+
+# burst_trip N: both screens driven by bursts, from the simulation with the
+# pointer on the corner button back to it; false at the first failure.
+burst_trip() {
+    burst click 1 mousemove_relative 3 3
+    expect_burst "burst$1-corner-move" is_catalogue "a click on the corner button, then a move" || return 1
+    burst mousemove "${retour%,*}" "${retour#*,}" click 1 click 1
+    expect_burst "burst$1-retour-twice" is_simulation "two clicks on Retour" || return 1
+    burst mousemove "${corner%,*}" "${corner#*,}" click 1 click 1 click 1
+    expect_burst "burst$1-corner-thrice" is_catalogue "three clicks on the corner button" || return 1
+    burst mousemove "${retour%,*}" "${retour#*,}" click 1 mousemove_relative -- -40 -40
+    expect_burst "burst$1-retour-move" is_simulation "a click on Retour, then a move" || return 1
+    tile8=$(tile_point 8 45 45)
+    burst mousemove "${corner%,*}" "${corner#*,}" click 1 mousemove "${tile8%,*}" "${tile8#*,}" click 1
+    expect_burst "burst$1-corner-tile8" is_catalogue "a click on the corner button, then on tile 8" || return 1
+    shot_until "burst$1-tile8" pane_changed || { fail "burst $1: the pane does not show tile 8"; return 1; }
+    burst mousemove "${retour%,*}" "${retour#*,}" click 1
+    expect_burst "burst$1-back" is_simulation "Retour" || return 1
+    xdotool mousemove "${corner%,*}" "${corner#*,}"
+}
+
 expect_no_display "$work" "$program"
 
 xvfb_start "${screen_width}x${screen_height}" || exit 1
@@ -198,6 +242,20 @@ click_at "$corner"
 shot_until last-catalogue is_catalogue || fail "no catalogue for the last time"
 xdotool key Escape
 expect_exit_zero cycle "Escape in the catalogue"
+
+start_program bursts
+shot_until bursts-start is_simulation 3 || fail "bursts: no simulation at the start"
+xdotool mousemove "${corner%,*}" "${corner#*,}"
+sleep 0.2
+if burst_trip 1 && burst_trip 2; then
+    click_at "$corner"
+    shot_until bursts-last-catalogue is_catalogue || fail "bursts: no catalogue for the last time"
+    burst key Escape Escape
+    expect_exit_zero bursts "two Escapes in one batch in the catalogue"
+else
+    kill "$pid" 2>/dev/null
+    wait "$pid"
+fi
 
 if [ "$status" -eq 0 ]; then
     rm -f "$work"/*.png
