@@ -37,6 +37,15 @@ std::string TextOf(CWnd& dialog, int nID)
 class ProgramRun {
 public:
     ProgramRun() { display.EndAt(kGiveUpAt); }
+    // The program leaves its backdrop object to the end of the process; a
+    // test that runs the program again must not leak the one before.
+    ~ProgramRun()
+    {
+        delete g_pBackdrop;
+        g_pBackdrop = nullptr;
+    }
+    ProgramRun(const ProgramRun&) = delete;
+    ProgramRun& operator=(const ProgramRun&) = delete;
 
     // Runs the program to its end; the windows it made are all gone then.
     int Run()
