@@ -3,7 +3,21 @@
 #include "platform/user/clipboard.h"
 #include "tests/user/window_fixture.h"
 
-using Input = WindowTest;
+class Input : public WindowTest {
+protected:
+    // Every window takes the mouse on a press and lets it go on the release, as buttons do.
+    void CaptureWhilePressed()
+    {
+        On(WM_LBUTTONDOWN, [](HWND hwnd, WPARAM, LPARAM) {
+            SetCapture(hwnd);
+            return LRESULT(0);
+        });
+        On(WM_LBUTTONUP, [](HWND, WPARAM, LPARAM) {
+            ReleaseCapture();
+            return LRESULT(0);
+        });
+    }
+};
 
 namespace {
 
@@ -99,14 +113,7 @@ TEST_F(Input, TheCaptureWindowGetsTheMouseEverywhere)
 {
     const HWND left = Popup({0, 0, 100, 100});
     const HWND right = Popup({150, 0, 250, 100});
-    On(WM_LBUTTONDOWN, [](HWND hwnd, WPARAM, LPARAM) {
-        SetCapture(hwnd);
-        return LRESULT(0);
-    });
-    On(WM_LBUTTONUP, [](HWND, WPARAM, LPARAM) {
-        ReleaseCapture();
-        return LRESULT(0);
-    });
+    CaptureWhilePressed();
     display.Press({50, 50}).MoveMouse({200, 50}).Release({200, 50}).MoveMouse({210, 50});
     Run();
     const std::vector<Logged> moves = Entries(WM_MOUSEMOVE);
@@ -231,14 +238,7 @@ TEST_F(Input, InABatchTheCaptureTakenByAPressGetsTheMovesAfterIt)
 {
     const HWND left = Popup({0, 0, 100, 100});
     const HWND right = Popup({150, 0, 250, 100});
-    On(WM_LBUTTONDOWN, [](HWND hwnd, WPARAM, LPARAM) {
-        SetCapture(hwnd);
-        return LRESULT(0);
-    });
-    On(WM_LBUTTONUP, [](HWND, WPARAM, LPARAM) {
-        ReleaseCapture();
-        return LRESULT(0);
-    });
+    CaptureWhilePressed();
     display.BeginBatch().Press({50, 50}).MoveMouse({200, 50}).Release({200, 50}).MoveMouse({210, 50}).EndBatch();
     Run();
     const std::vector<Logged> moves = Entries(WM_MOUSEMOVE);
