@@ -292,6 +292,8 @@ void OnRichCaptureLost(HWND hwnd, RichEdit& edit)
 
 void OnRichBarPress(HWND hwnd, RichEdit& edit, POINT screen)
 {
+    // Double clicks are made of presses on the text only: this one ends any run of them.
+    edit.clicks.Forget();
     POINT point = screen;
     ScreenToClient(hwnd, &point);
     const auto step = edit.bar.Press(BarLayout(hwnd, edit), RangeOf(hwnd, edit), point);

@@ -30,12 +30,24 @@ POINT ClientOffset(HWND hwnd)
     return {origin.x - window.left, origin.y - window.top};
 }
 
-long long TopOf(const RichLayout& layout, std::size_t line) { return line == 0 ? 0 : layout.lines[line].top; }
-
-// The first line that shows from the given height of the layout on.
-std::size_t FirstLineFrom(const RichLayout& layout, long long top)
+// The layout's height scrolled off with the line at the top of the page. At
+// the first line the page starts at the document's top, spacing above the
+// line included, unless that spacing would push the line out of the page.
+long long TopOf(const RichLayout& layout, std::size_t line, int page)
 {
-    const auto found = std::lower_bound(layout.lines.begin(), layout.lines.end(), top,
+    const rich::Line& at = layout.lines[line];
+    return line == 0 ? std::clamp<long long>(at.Bottom() - page, 0, at.top) : at.top;
+}
+
+// The first line at the top of which the page reaches down to the height y
+// of the layout; past the last line when none does.
+std::size_t FirstLineShowing(const RichLayout& layout, long long y, int page)
+{
+    const long long top = y - page;
+    if (TopOf(layout, 0, page) >= top)
+        return 0;
+    // From the second line on, a line's top is where the page starts.
+    const auto found = std::lower_bound(layout.lines.begin() + 1, layout.lines.end(), top,
                                         [](const rich::Line& line, long long at) { return line.top < at; });
     return std::size_t(found - layout.lines.begin());
 }
@@ -43,9 +55,7 @@ std::size_t FirstLineFrom(const RichLayout& layout, long long top)
 // The first line from which the rest of the document fits in the page.
 std::size_t LastFirstLine(const RichLayout& layout, int page)
 {
-    if (layout.height <= page)
-        return 0;
-    return std::min(FirstLineFrom(layout, layout.height - page), layout.lines.size() - 1);
+    return std::min(FirstLineShowing(layout, layout.height, page), layout.lines.size() - 1);
 }
 
 void ScrollCaretIntoView(HWND hwnd, RichEdit& edit)
@@ -55,9 +65,8 @@ void ScrollCaretIntoView(HWND hwnd, RichEdit& edit)
     const int page = PageHeight(hwnd);
     if (line < edit.firstLine)
         ScrollToLine(hwnd, edit, static_cast<long long>(line));
-    else if (layout.lines[line].Bottom() > TopOf(layout, edit.firstLine) + page)
-        ScrollToLine(hwnd, edit,
-                     static_cast<long long>(std::min(line, FirstLineFrom(layout, layout.lines[line].Bottom() - page))));
+    else if (const long long bottom = layout.lines[line].Bottom(); bottom > TopOf(layout, edit.firstLine, page) + page)
+        ScrollToLine(hwnd, edit, static_cast<long long>(std::min(line, FirstLineShowing(layout, bottom, page))));
 }
 
 // After a change of the document: the text, the layout and the view follow.
@@ -122,7 +131,7 @@ rtf::Document PlainAtSelection(const RichEdit& edit, std::string_view text)
     return rich::PlainDocument(text, rich::CharFormatAt(edit.document, at), rich::ParagraphFormatAt(edit.document, at));
 }
 
-long long ScrollOffset(HWND hwnd, RichEdit& edit) { return TopOf(Laid(hwnd, edit), edit.firstLine); }
+long long ScrollOffset(HWND hwnd, RichEdit& edit) { return TopOf(Laid(hwnd, edit), edit.firstLine, PageHeight(hwnd)); }
 
 ScrollRange RangeOf(HWND hwnd, RichEdit& edit)
 {
@@ -146,8 +155,8 @@ void Scroll(HWND hwnd, RichEdit& edit, WORD code, long long line)
 {
     const RichLayout& layout = Laid(hwnd, edit);
     const long long first = static_cast<long long>(edit.firstLine);
-    const long long offset = TopOf(layout, edit.firstLine);
     const int page = PageHeight(hwnd);
+    const long long offset = TopOf(layout, edit.firstLine, page);
     switch (code) {
     case SB_LINEUP:
         ScrollToLine(hwnd, edit, first - 1);
@@ -158,8 +167,8 @@ void Scroll(HWND hwnd, RichEdit& edit, WORD code, long long line)
     case SB_PAGEUP:
         // Back as far as the line above the top still shows whole, at least a line.
         if (edit.firstLine > 0) {
-            const long long above = layout.lines[edit.firstLine - 1].Bottom();
-            ScrollToLine(hwnd, edit, std::min(first - 1, static_cast<long long>(FirstLineFrom(layout, above - page))));
+            const std::size_t back = FirstLineShowing(layout, layout.lines[edit.firstLine - 1].Bottom(), page);
+            ScrollToLine(hwnd, edit, std::min(first - 1, static_cast<long long>(back)));
         }
         break;
     case SB_PAGEDOWN: {

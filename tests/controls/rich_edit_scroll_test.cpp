@@ -2,10 +2,15 @@
 // thumb, the repeat while held), WM_VSCROLL, the wheel and the keys.
 #include "tests/controls/rich_edit_fixture.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/controls/button.h"
 #include "platform/controls/scroll_bar.h"
 #include "platform/user/dialog.h"
 #include "resources/resource.h"
+#include "tests/controls/pane_lines.h"
 #include "tests/dialog/template_builder.h"
 
 namespace {
@@ -27,6 +32,8 @@ public:
     POINT UpArrow() const { return {bar.left + 8, bar.top + 8}; }
     POINT DownArrow() const { return {bar.left + 8, bar.bottom - 8}; }
     POINT TrackAt(LONG y) const { return {bar.left + 8, y}; }
+    // Black inside the up arrow button's edges: the arrow drawn enabled.
+    int ArrowInk() const { return CountOf({bar.left + 2, bar.top + 2, bar.right - 2, bar.top + 15}, RGB(0, 0, 0)); }
     // The thumb's rows: from the first row of the track not in its colour to the last.
     std::pair<LONG, LONG> Thumb() const
     {
@@ -74,16 +81,12 @@ TEST_F(RichEditScrollTest, TheBarLiesInTheFrameBesideTheClientArea)
 
 TEST_F(RichEditScrollTest, TheBarIsDisabledWhenEverythingShows)
 {
-    // Black inside the arrow buttons' edges: the arrows themselves.
-    const auto arrowInk = [&] {
-        return CountOf({bar.left + 2, bar.top + 2, bar.right - 2, bar.top + 15}, RGB(0, 0, 0));
-    };
-    EXPECT_GT(arrowInk(), 10) << "black arrows";
+    EXPECT_GT(ArrowInk(), 10) << "black arrows";
     const auto [top, bottom] = Thumb();
     EXPECT_GE(bottom - top, 8);
     Stream(pane, Document(IDR_DESCRIPTION_FIRST + 7));
     Show();
-    EXPECT_EQ(arrowInk(), 0) << "embossed grey arrows";
+    EXPECT_EQ(ArrowInk(), 0) << "embossed grey arrows";
     EXPECT_GT(CountOf({bar.left + 2, bar.top + 2, bar.right - 2, bar.top + 15}, GetSysColor(COLOR_BTNSHADOW)), 10);
     EXPECT_EQ(Thumb().second - Thumb().first, 0) << "no thumb";
     display.Click(DownArrow());
@@ -157,6 +160,102 @@ TEST_F(RichEditScrollTest, TheThumbFollowsADrag)
     display.Press(TrackAt(at - free / 2)).MoveMouse(TrackAt(bar.top - 40)).Release(TrackAt(bar.top - 40));
     Play();
     EXPECT_EQ(FirstLine(pane), 0);
+}
+
+TEST_F(RichEditScrollTest, QuickClicksOnTheArrowsEachScrollAndLeaveTheSelectionAndTheCaret)
+{
+    display.Click({client.left + 100, client.top + 40});
+    Play();
+    ASSERT_EQ(GetFocus(), pane);
+    struct Case {
+        const char* name;
+        LRESULT from;
+        std::function<void()> clicks;
+        LRESULT first;
+    };
+    const std::vector<Case> cases = {
+        {"two quick clicks down", 0, [&] { display.Click(DownArrow()).Click(DownArrow()); }, 2},
+        {"the same spread in time", 0, [&] { display.Click(DownArrow()).Pause(1000).Click(DownArrow()); }, 2},
+        {"the same in one batch", 0, [&] { display.BeginBatch().Click(DownArrow()).Click(DownArrow()).EndBatch(); },
+         2},
+        {"three quick clicks up", 4, [&] { display.Click(UpArrow()).Click(UpArrow()).Click(UpArrow()); }, 1},
+        {"down, down, up in one batch", 3,
+         [&] { display.BeginBatch().Click(DownArrow()).Click(DownArrow()).Click(UpArrow()).EndBatch(); }, 4},
+    };
+    // A caret alone, then a selection with the caret at its end.
+    for (const Range& selection : {Range(40, 40), Range(12, 57)}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << ", selection " << selection.first << "-" << selection.second);
+            Select(pane, selection.first, selection.second);
+            SendMessage(pane, WM_VSCROLL, SB_TOP, 0);
+            SendMessage(pane, EM_LINESCROLL, 0, LPARAM(c.from));
+            display.Pause(1000);
+            c.clicks();
+            Play();
+            EXPECT_EQ(FirstLine(pane), c.first);
+            EXPECT_EQ(Selection(pane), selection);
+            display.KeyDown(VK_SHIFT).Key(VK_RIGHT).KeyUp(VK_SHIFT);
+            Play();
+            EXPECT_EQ(Selection(pane), Range(selection.first, selection.second + 1)) << "the caret where it was";
+        }
+    }
+}
+
+TEST_F(RichEditScrollTest, APressOnTheBarEndsARunOfClicksOnTheText)
+{
+    const POINT text{client.left + 100, client.top + 40};
+    // On a bar that scrolls, and on one disabled by a document that fits.
+    for (const UINT id : {UINT(IDR_OVERVIEW), UINT(IDR_DESCRIPTION_FIRST + 7)}) {
+        SCOPED_TRACE(id);
+        Stream(pane, Document(id));
+        display.Pause(1000).Click(text).Click(DownArrow()).Click(text);
+        Play();
+        const Range placed = Selection(pane);
+        EXPECT_EQ(placed.first, placed.second) << "the caret placed, no word selected";
+        display.Click(text);
+        Play();
+        EXPECT_LT(Selection(pane).first, Selection(pane).second) << "the next quick click makes the double click";
+    }
+}
+
+TEST_F(RichEditScrollTest, EveryLineShowsWholeSomewhereAndTheEndShowsTheLastWhateverTheSpaceAboveTheFirst)
+{
+    struct Case {
+        int spaceBefore;  // of the first paragraph, in twips
+        int lines;        // after the first
+    };
+    // A page holds six lines: with the space before, some documents just
+    // overflow it, others push the first line out of it.
+    for (const Case& c : {Case{0, 5}, Case{60, 5}, Case{120, 5}, Case{600, 3}, Case{0, 12}, Case{1500, 2},
+                          Case{1500, 0}, Case{3000, 4}}) {
+        SCOPED_TRACE(testing::Message() << "space before " << c.spaceBefore << ", " << c.lines << " lines more");
+        std::string rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Times New Roman;}}\\f0\\fs20\\pard\\sb" +
+                          std::to_string(c.spaceBefore) + " Titre";
+        for (int i = 1; i <= c.lines; ++i)
+            rtf += "\\par\\pard Ligne " + std::to_string(i);
+        rtf += "}";
+        Stream(pane, rtf);
+        Show();
+        const plat::rich::RichLayout layout = pane_lines::LayoutOf(pane, rtf);
+        ASSERT_EQ(layout.lines.size(), std::size_t(c.lines) + 1);
+        std::vector<bool> seen(layout.lines.size(), false);
+        bool allAtTop = true;
+        for (LRESULT first = -1; first != FirstLine(pane);) {
+            first = FirstLine(pane);
+            for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+                const bool whole = pane_lines::ShowsWhole(pane, layout.lines[i]);
+                seen[i] = seen[i] || whole;
+                allAtTop = allAtTop && (first > 0 || whole);
+            }
+            display.Click(DownArrow());
+            Play();
+        }
+        Show();
+        EXPECT_EQ(ArrowInk() > 0, !allAtTop) << "the bar enabled when a line does not show at the top";
+        for (std::size_t i = 0; i < seen.size(); ++i)
+            EXPECT_TRUE(seen[i]) << "line " << i;
+        EXPECT_TRUE(pane_lines::ShowsWhole(pane, layout.lines.back())) << "at the end";
+    }
 }
 
 TEST_F(RichEditScrollTest, TheWheelScrollsThreeLinesANotch)
