@@ -4,7 +4,7 @@
 
 #include "app/simulation_app.h"
 #include "platform/display/sdl_display.h"
-#include "platform/user/display_link.h"
+#include "platform/session/session.h"
 
 namespace {
 

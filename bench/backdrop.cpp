@@ -4,7 +4,7 @@
 
 #include "app/backdrop_wnd.h"
 #include "platform/display/memory_display.h"
-#include "platform/user/display_link.h"
+#include "platform/session/session.h"
 
 namespace {
 

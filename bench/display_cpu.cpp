@@ -13,7 +13,7 @@
 
 #include "platform/display/sdl_display.h"
 #include "platform/gdi/gdi.h"
-#include "platform/user/display_link.h"
+#include "platform/session/session.h"
 #include "platform/user/user.h"
 
 namespace {

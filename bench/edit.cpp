@@ -7,7 +7,7 @@
 
 #include "platform/controls/edit_control.h"
 #include "platform/display/memory_display.h"
-#include "platform/user/display_link.h"
+#include "platform/session/session.h"
 #include "platform/user/user.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "platform/controls/richedit.h"
 #include "platform/display/memory_display.h"
-#include "platform/user/display_link.h"
+#include "platform/session/session.h"
 #include "platform/user/resources.h"
 #include "platform/user/user.h"
 #include "resources/resource.h"

@@ -11,7 +11,7 @@
 #include "app/backdrop_wnd.h"
 #include "app/simulation_app.h"
 #include "platform/display/memory_display.h"
-#include "platform/user/display_link.h"
+#include "platform/session/session.h"
 #include "resources/resource.h"
 #include "tests/app/screen_script.h"
 

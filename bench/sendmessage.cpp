@@ -5,7 +5,7 @@
 
 #include "platform/afx/wnd.h"
 #include "platform/display/memory_display.h"
-#include "platform/user/display_link.h"
+#include "platform/session/session.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "platform/display/memory_display.h"
 #include "platform/gdi/gdi.h"
-#include "platform/user/display_link.h"
+#include "platform/session/session.h"
 #include "platform/user/user.h"
 
 namespace {

@@ -1,3 +1,4 @@
+#include "platform/afx/afx_state.h"
 #include "platform/afx/dc.h"
 
 #include <algorithm>
@@ -10,11 +11,7 @@
 
 namespace {
 
-afx::CTempMap<CDC>& TempDCs()
-{
-    static afx::CTempMap<CDC> map;
-    return map;
-}
+afx::CTempMap<CDC>& TempDCs() { return afx::Afx().temporaryDCs; }
 
 LONG Clamped(std::int64_t value)
 {

@@ -1,3 +1,4 @@
+#include "platform/afx/afx_state.h"
 #include "platform/afx/dialog.h"
 
 #include "platform/controls/button.h"
@@ -41,16 +42,8 @@ public:
     DialogCreation& operator=(const DialogCreation&) = delete;
 
 private:
-    static CDialog*& Pending()
-    {
-        static CDialog* dialog = nullptr;
-        return dialog;
-    }
-    static HHOOK& Installed()
-    {
-        static HHOOK hook = nullptr;
-        return hook;
-    }
+    static CDialog*& Pending() { return afx::Afx().pendingDialog; }
+    static HHOOK& Installed() { return afx::Afx().dialogHook; }
     static LRESULT Hook(int code, WPARAM wParam, LPARAM lParam)
     {
         if (code == HCBT_CREATEWND && Pending()) {

@@ -1,3 +1,4 @@
+#include "platform/afx/afx_state.h"
 #include "platform/afx/gdiobj.h"
 
 #include <cstdlib>
@@ -12,11 +13,7 @@
 
 namespace {
 
-afx::CTempMap<CGdiObject>& TempObjects()
-{
-    static afx::CTempMap<CGdiObject> map;
-    return map;
-}
+afx::CTempMap<CGdiObject>& TempObjects() { return afx::Afx().temporaryGdiObjects; }
 
 // A wrapper of the class that matches the handle, so that the typed
 // FromHandle functions hand out objects of their own class.

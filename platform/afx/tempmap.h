@@ -14,21 +14,14 @@ void AfxDeleteTempObjects();
 
 namespace afx {
 
-class CTempMapBase {
-public:
-    CTempMapBase();
-    virtual ~CTempMapBase();
-    CTempMapBase(const CTempMapBase&) = delete;
-    CTempMapBase& operator=(const CTempMapBase&) = delete;
-
-    virtual void DeleteTemporaries() = 0;
-};
-
 // TObject needs Detach(), which lets go of the handle without destroying it.
 template <class TObject>
-class CTempMap final : public CTempMapBase {
+class CTempMap final {
 public:
-    ~CTempMap() override { DeleteTemporaries(); }
+    CTempMap() = default;
+    ~CTempMap() { DeleteTemporaries(); }
+    CTempMap(const CTempMap&) = delete;
+    CTempMap& operator=(const CTempMap&) = delete;
 
     TObject* Lookup(const void* handle) const
     {
@@ -43,7 +36,7 @@ public:
         return added;
     }
 
-    void DeleteTemporaries() override
+    void DeleteTemporaries()
     {
         for (auto& entry : m_objects)
             entry.second->Detach();

@@ -5,11 +5,11 @@
 
 namespace {
 
-CWinApp*& TheApp()
-{
-    static CWinApp* app = nullptr;
-    return app;
-}
+// Not part of the session: the application object is the program's static,
+// made before any session exists and gone after the last one.
+constinit CWinApp* s_pApp = nullptr;
+
+CWinApp*& TheApp() { return s_pApp; }
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 // CWnd's handle maps and the way of a message through the message maps.
+#include "platform/afx/afx_state.h"
 #include "platform/afx/wnd.h"
 
 #include <unordered_map>
@@ -12,24 +13,12 @@ namespace afx {
 
 namespace {
 
-std::unordered_map<HWND, CWnd*>& Permanent()
-{
-    static std::unordered_map<HWND, CWnd*> map;
-    return map;
-}
+std::unordered_map<HWND, CWnd*>& Permanent() { return Afx().permanentWnds; }
 
-CTempMap<CWnd>& Temporary()
-{
-    static CTempMap<CWnd> map;
-    return map;
-}
+CTempMap<CWnd>& Temporary() { return Afx().temporaryWnds; }
 
 // The message each window procedure is handling, for Default().
-MSG& CurrentMessage()
-{
-    static MSG msg{};
-    return msg;
-}
+MSG& CurrentMessage() { return Afx().currentMessage; }
 
 }  // namespace
 
@@ -58,10 +47,15 @@ CWnd::~CWnd()
     Detach();
 }
 
+// Outside a session no window has an object: a static wrapper's destructor
+// may ask after the session has ended.
 CWnd* CWnd::FromHandlePermanent(HWND hWnd)
 {
-    const auto found = afx::Permanent().find(hWnd);
-    return found == afx::Permanent().end() ? nullptr : found->second;
+    afx::AfxState* state = afx::AfxIfAny();
+    if (!state)
+        return nullptr;
+    const auto found = state->permanentWnds.find(hWnd);
+    return found == state->permanentWnds.end() ? nullptr : found->second;
 }
 
 CWnd* CWnd::FromHandle(HWND hWnd)

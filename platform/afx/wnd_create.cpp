@@ -3,24 +3,15 @@
 #include <set>
 #include <string>
 
+#include "platform/afx/afx_state.h"
 #include "platform/afx/wnd.h"
 #include "platform/afx/wnd_access.h"
 
 namespace {
 
-// The object whose window is being created: the creation hook attaches it to
-// the new window before the window's first message.
-CWnd*& Creating()
-{
-    static CWnd* wnd = nullptr;
-    return wnd;
-}
+CWnd*& Creating() { return afx::Afx().creating; }
 
-HHOOK& CreationHook()
-{
-    static HHOOK hook = nullptr;
-    return hook;
-}
+HHOOK& CreationHook() { return afx::Afx().creationHook; }
 
 // Routes the window's messages to its object from now on.
 void TakeOver(CWnd& wnd, HWND hwnd)
@@ -125,7 +116,7 @@ HWND CWnd::UnsubclassWindow()
 
 LPCSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackground, HICON hIcon)
 {
-    static std::set<std::string> names;
+    std::set<std::string>& names = afx::Afx().classNames;
     char name[96];
     std::snprintf(name, sizeof name, "Afx:%x:%p:%p:%p", nClassStyle, static_cast<void*>(hCursor),
                   static_cast<void*>(hbrBackground), static_cast<void*>(hIcon));

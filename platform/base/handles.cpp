@@ -48,16 +48,18 @@ public:
         return index == kNoSlot ? nullptr : m_slots[index].object.get();
     }
 
-    std::unique_ptr<HandleObject> Remove(const void* handle)
+    std::unique_ptr<HandleObject> Remove(const void* handle, bool permanent = false)
     {
         const std::size_t index = SlotOf(handle);
-        if (index == kNoSlot || m_slots[index].permanent)
+        if (index == kNoSlot || m_slots[index].permanent != permanent)
             return nullptr;
         Slot& slot = m_slots[index];
         std::unique_ptr<HandleObject> object = std::move(slot.object);
         slot.value = 0;
+        slot.permanent = false;
         m_free.push_back(index);
-        --m_live[Index(object->Kind())];
+        if (!permanent)
+            --m_live[Index(object->Kind())];
         return object;
     }
 
@@ -104,9 +106,9 @@ private:
     std::array<std::size_t, kKindCount> m_live{};
 };
 
-// Built in static storage and never destroyed: objects with static storage
-// duration (a global bitmap wrapper, say) release their handles during exit,
-// possibly after a function-local static registry would already be gone.
+// Outside the session, built in static storage and never destroyed: objects
+// with static storage duration (a global bitmap wrapper, say) release their
+// handles during exit, after the session has ended.
 Registry& TheRegistry()
 {
     alignas(Registry) static std::byte storage[sizeof(Registry)];
@@ -136,6 +138,12 @@ std::unique_ptr<HandleObject> UnregisterHandle(const void* handle)
 bool IsPermanentHandle(const void* handle)
 {
     return handle && TheRegistry().IsPermanent(handle);
+}
+
+void ReleasePermanentHandle(const void* handle)
+{
+    if (handle)
+        TheRegistry().Remove(handle, true);
 }
 
 std::size_t LiveHandleCount()

@@ -41,6 +41,8 @@ T* LookupHandleAs(const void* handle)
 std::unique_ptr<HandleObject> UnregisterHandle(const void* handle);
 
 bool IsPermanentHandle(const void* handle);
+// Removes a permanent handle; only the session part that made it does so, at its end.
+void ReleasePermanentHandle(const void* handle);
 
 std::size_t LiveHandleCount();
 std::size_t LiveHandleCount(HandleKind kind);

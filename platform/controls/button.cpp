@@ -9,6 +9,7 @@
 #include "platform/controls/control_colors.h"
 #include "platform/controls/control_state.h"
 #include "platform/controls/control_window.h"
+#include "platform/controls/controls_state.h"
 #include "platform/controls/draw3d.h"
 #include "platform/gdi/gdi_scope.h"
 #include "platform/controls/offscreen.h"
@@ -19,18 +20,7 @@ namespace plat {
 
 namespace {
 
-struct ButtonState {
-    bool pushed = false;     // drawn pressed
-    bool tracking = false;   // the left button went down on it and the mouse is captured
-    bool spaceDown = false;  // Space went down while it had the focus
-    HFONT font = nullptr;
-};
-
-ControlStates<ButtonState>& States()
-{
-    static ControlStates<ButtonState> states;
-    return states;
-}
+ControlStates<ButtonState>& States() { return Controls().buttons; }
 
 DWORD Kind(HWND hwnd) { return DWORD(GetWindowLong(hwnd, GWL_STYLE)) & BS_TYPEMASK; }
 

@@ -7,6 +7,7 @@
 
 #include "platform/controls/control_window.h"
 #include "platform/controls/control_colors.h"
+#include "platform/controls/controls_state.h"
 #include "platform/controls/edit_shortcuts.h"
 #include "platform/controls/edit_view.h"
 #include "platform/user/clipboard.h"
@@ -27,11 +28,7 @@ constexpr UINT kBlinkPeriod = 500;
 // The limit that EM_LIMITTEXT 0 sets: as much as anyone may type.
 constexpr std::size_t kLargestLimit = 0x7FFFFFFE;
 
-ControlStates<EditState>& States()
-{
-    static ControlStates<EditState> states;
-    return states;
-}
+ControlStates<EditState>& States() { return Controls().edits; }
 
 DWORD StyleOf(HWND hwnd) { return DWORD(GetWindowLong(hwnd, GWL_STYLE)); }
 

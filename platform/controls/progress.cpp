@@ -6,6 +6,7 @@
 
 #include "platform/controls/control_state.h"
 #include "platform/controls/control_window.h"
+#include "platform/controls/controls_state.h"
 #include "platform/controls/draw3d.h"
 #include "platform/controls/offscreen.h"
 #include "platform/user/user.h"
@@ -14,18 +15,7 @@ namespace plat {
 
 namespace {
 
-struct Bar {
-    int low = 0;
-    int high = 100;
-    int pos = 0;
-    int step = 10;
-};
-
-ControlStates<Bar>& Bars()
-{
-    static ControlStates<Bar> bars;
-    return bars;
-}
+ControlStates<Bar>& Bars() { return Controls().progressBars; }
 
 // The inner part of a sunken one-pixel border.
 constexpr int kBorder = 1;

@@ -1,3 +1,4 @@
+#include "platform/controls/controls_state.h"
 #include "platform/controls/richedit_state.h"
 
 #include <algorithm>
@@ -104,11 +105,7 @@ const RichLayout& Laid(HWND hwnd, RichEdit& edit)
     return edit.layout;
 }
 
-ControlStates<RichEdit>& RichEdits()
-{
-    static ControlStates<RichEdit> edits;
-    return edits;
-}
+ControlStates<RichEdit>& RichEdits() { return Controls().richEdits; }
 
 void SetContents(HWND hwnd, RichEdit& edit, rtf::Document document)
 {

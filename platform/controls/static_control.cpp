@@ -2,6 +2,7 @@
 
 #include "platform/controls/control_window.h"
 #include "platform/controls/control_colors.h"
+#include "platform/controls/controls_state.h"
 #include "platform/controls/static_state.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/dialog.h"
@@ -13,11 +14,7 @@ namespace plat {
 
 namespace {
 
-ControlStates<StaticState>& States()
-{
-    static ControlStates<StaticState> states;
-    return states;
-}
+ControlStates<StaticState>& States() { return Controls().statics; }
 
 bool IsBitmapStatic(HWND hwnd) { return (GetWindowLong(hwnd, GWL_STYLE) & SS_TYPEMASK) == SS_BITMAP; }
 

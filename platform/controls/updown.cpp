@@ -4,6 +4,7 @@
 
 #include "platform/controls/control_state.h"
 #include "platform/controls/control_window.h"
+#include "platform/controls/controls_state.h"
 #include "platform/controls/draw3d.h"
 #include "platform/controls/offscreen.h"
 #include "platform/user/user.h"
@@ -12,47 +13,31 @@ namespace plat {
 
 namespace {
 
-// The two arrows: the one toward the lower bound and the one toward the upper.
-enum class Part { None, Lower, Upper };
-
-struct Spin {
-    int lower = 100;
-    int upper = 0;
-    int pos = 0;
-    Part held = Part::None;  // the arrow the left button went down on
-    bool over = false;       // the mouse is over the held arrow
-    bool repeating = false;  // the first repeat has come
-};
-
 constexpr UINT_PTR kRepeatTimer = 1;
 
-ControlStates<Spin>& Spins()
-{
-    static ControlStates<Spin> spins;
-    return spins;
-}
+ControlStates<Spin>& Spins() { return Controls().upDowns; }
 
 bool Horizontal(HWND hwnd) { return GetWindowLong(hwnd, GWL_STYLE) & UDS_HORZ; }
 
-RECT BoxOf(HWND hwnd, Part part)
+RECT BoxOf(HWND hwnd, SpinArrow part)
 {
     RECT r;
     GetClientRect(hwnd, &r);
     if (Horizontal(hwnd)) {
         const LONG middle = r.right / 2;
-        return part == Part::Lower ? RECT{0, 0, middle, r.bottom} : RECT{middle, 0, r.right, r.bottom};
+        return part == SpinArrow::Lower ? RECT{0, 0, middle, r.bottom} : RECT{middle, 0, r.right, r.bottom};
     }
     const LONG middle = r.bottom / 2;
-    return part == Part::Upper ? RECT{0, 0, r.right, middle} : RECT{0, middle, r.right, r.bottom};
+    return part == SpinArrow::Upper ? RECT{0, 0, r.right, middle} : RECT{0, middle, r.right, r.bottom};
 }
 
-Part PartAt(HWND hwnd, LPARAM lParam)
+SpinArrow PartAt(HWND hwnd, LPARAM lParam)
 {
     const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-    for (Part part : {Part::Lower, Part::Upper})
+    for (SpinArrow part : {SpinArrow::Lower, SpinArrow::Upper})
         if (Contains(BoxOf(hwnd, part), point))
             return part;
-    return Part::None;
+    return SpinArrow::None;
 }
 
 void DrawArrows(HWND hwnd, const Spin& spin, HDC hdc)
@@ -63,15 +48,15 @@ void DrawArrows(HWND hwnd, const Spin& spin, HDC hdc)
     const HDC dc = image.Dc();
     const bool enabled = IsWindowEnabled(hwnd);
     const bool horizontal = Horizontal(hwnd);
-    for (Part part : {Part::Lower, Part::Upper}) {
+    for (SpinArrow part : {SpinArrow::Lower, SpinArrow::Upper}) {
         const RECT box = BoxOf(hwnd, part);
         const bool pressed = spin.held == part && spin.over;
         FillColor(dc, box, GetSysColor(COLOR_BTNFACE));
         RECT face = DrawEdge3d(dc, box, pressed ? Edge::Sunken : Edge::Raised);
         if (pressed)
             face = Shift(face, 1, 1);
-        const Arrow arrow = horizontal ? (part == Part::Lower ? Arrow::Left : Arrow::Right)
-                                       : (part == Part::Lower ? Arrow::Down : Arrow::Up);
+        const Arrow arrow = horizontal ? (part == SpinArrow::Lower ? Arrow::Left : Arrow::Right)
+                                       : (part == SpinArrow::Lower ? Arrow::Down : Arrow::Up);
         DrawArrow(dc, face, arrow, enabled);
     }
     image.Show();
@@ -97,11 +82,11 @@ int Moved(HWND hwnd, const Spin& spin, long long next)
 
 // One step of the arrow, unless the parent refuses it. The parent may
 // destroy the control meanwhile: its state is looked up again afterwards.
-void Step(HWND hwnd, const Spin& before, Part part)
+void Step(HWND hwnd, const Spin& before, SpinArrow part)
 {
     const int towardUpper = before.upper >= before.lower ? 1 : -1;
     const int id = GetDlgCtrlID(hwnd);
-    NMUPDOWN notice{{hwnd, UINT_PTR(id), UDN_DELTAPOS}, before.pos, part == Part::Upper ? towardUpper : -towardUpper};
+    NMUPDOWN notice{{hwnd, UINT_PTR(id), UDN_DELTAPOS}, before.pos, part == SpinArrow::Upper ? towardUpper : -towardUpper};
     const LRESULT refused = SendMessage(GetParent(hwnd), WM_NOTIFY, WPARAM(id), reinterpret_cast<LPARAM>(&notice));
     Spin* const spin = Spins().Find(hwnd);
     if (refused || !spin)
@@ -111,9 +96,9 @@ void Step(HWND hwnd, const Spin& before, Part part)
 
 void EndHold(HWND hwnd, Spin& spin)
 {
-    if (spin.held == Part::None)
+    if (spin.held == SpinArrow::None)
         return;
-    spin.held = Part::None;
+    spin.held = SpinArrow::None;
     spin.over = false;
     spin.repeating = false;
     KillTimer(hwnd, kRepeatTimer);
@@ -122,7 +107,7 @@ void EndHold(HWND hwnd, Spin& spin)
     Redraw(hwnd, spin);
 }
 
-void BeginHold(HWND hwnd, Spin& spin, Part part)
+void BeginHold(HWND hwnd, Spin& spin, SpinArrow part)
 {
     spin.held = part;
     spin.over = true;
@@ -135,7 +120,7 @@ void BeginHold(HWND hwnd, Spin& spin, Part part)
 
 void Repeat(HWND hwnd, Spin& spin)
 {
-    if (spin.held == Part::None) {
+    if (spin.held == SpinArrow::None) {
         KillTimer(hwnd, kRepeatTimer);
         return;
     }
@@ -181,11 +166,11 @@ LRESULT UpDownProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-        if (const Part part = PartAt(hwnd, lParam); part != Part::None && spin.held == Part::None)
+        if (const SpinArrow part = PartAt(hwnd, lParam); part != SpinArrow::None && spin.held == SpinArrow::None)
             BeginHold(hwnd, spin, part);
         return 0;
     case WM_MOUSEMOVE: {
-        const bool over = spin.held != Part::None && PartAt(hwnd, lParam) == spin.held;
+        const bool over = spin.held != SpinArrow::None && PartAt(hwnd, lParam) == spin.held;
         if (over != spin.over) {
             spin.over = over;
             Redraw(hwnd, spin);

@@ -1,5 +1,7 @@
 #include "platform/gdi/face_cache.h"
 
+#include "platform/gdi/gdi_state.h"
+
 #include <cstring>
 #include <map>
 #include <string>
@@ -23,9 +25,8 @@ std::shared_ptr<FontFace> AcquireFace(const LOGFONT& logFont)
 
     // The width scale is part of the key: a condensed face shares its file
     // and size with the plain face of another name.
-    using Key = std::tuple<std::string, int, int, bool, bool, double>;
-    static std::map<Key, std::shared_ptr<FontFace>> faces;
-    const Key key{file.path, file.index, logFont.lfHeight, style.embolden, style.oblique, style.widthScale};
+    auto& faces = Gdi().faces;
+    const std::tuple key{file.path, file.index, int(logFont.lfHeight), style.embolden, style.oblique, style.widthScale};
     auto found = faces.find(key);
     if (found == faces.end()) {
         found = faces.emplace(key, std::make_shared<FontFace>(file, SizeRequest{logFont.lfHeight}, style)).first;

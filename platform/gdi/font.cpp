@@ -1,6 +1,7 @@
 #include "platform/gdi/font.h"
 
 #include "platform/gdi/face_cache.h"
+#include "platform/gdi/gdi_state.h"
 
 #include <algorithm>
 #include <array>
@@ -60,8 +61,7 @@ HFONT GetStockFont(int index)
     if (index < kFirst || index > kLast || index == 15) {
         return nullptr;
     }
-    static std::array<HFONT, kLast - kFirst + 1> stock{};
-    HFONT& font = stock[std::size_t(index - kFirst)];
+    HFONT& font = Gdi().stockFonts[std::size_t(index - kFirst)];
     if (!font) {
         font = static_cast<HFONT>(RegisterHandle(std::make_unique<FontObject>(StockLogFont(index)), true));
     }

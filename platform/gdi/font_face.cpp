@@ -1,6 +1,7 @@
 #include "platform/gdi/font_face.h"
 
 #include "platform/base/cp1252.h"
+#include "platform/gdi/gdi_state.h"
 
 #include FT_TRUETYPE_TABLES_H
 
@@ -22,7 +23,7 @@ int Clamp(long long value) { return int(std::clamp(value, 1LL, static_cast<long 
 }  // namespace
 
 FontFace::FontFace(const FaceFile& file, SizeRequest size, GlyphStyle style)
-    : m_library(FreeTypeLibrary::Instance())
+    : m_library(Gdi().freetype)
 {
     Open(file, size, style.widthScale);
     if (m_face) {

@@ -1,6 +1,7 @@
 #include "platform/gdi/font_match.h"
 
 #include "platform/base/cp1252.h"
+#include "platform/gdi/gdi_state.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -139,9 +140,8 @@ FaceFile Resolve(const std::string& lowerName, bool bold, bool italic)
 
 FaceFile MatchFace(std::string_view faceName, bool bold, bool italic)
 {
-    using Key = std::tuple<std::string, bool, bool>;
-    static std::map<Key, FaceFile> cache;
-    Key key{Lowercase(faceName), bold, italic};
+    auto& cache = Gdi().faceFiles;
+    std::tuple key{Lowercase(faceName), bold, italic};
     auto found = cache.find(key);
     if (found == cache.end()) {
         found = cache.emplace(key, Resolve(std::get<0>(key), bold, italic)).first;

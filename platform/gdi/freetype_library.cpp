@@ -16,10 +16,4 @@ FreeTypeLibrary::~FreeTypeLibrary()
     }
 }
 
-std::shared_ptr<FreeTypeLibrary> FreeTypeLibrary::Instance()
-{
-    static const std::shared_ptr<FreeTypeLibrary> instance = std::make_shared<FreeTypeLibrary>();
-    return instance;
-}
-
 }  // namespace plat

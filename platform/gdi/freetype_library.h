@@ -1,5 +1,5 @@
-// The FreeType library instance, shared by every face so that it outlives
-// them all, whatever order the caches are destroyed in.
+// The FreeType library instance of the session, shared by every face so that
+// it outlives them all, whatever order they are destroyed in.
 #pragma once
 
 #include <ft2build.h>
@@ -18,7 +18,6 @@ public:
 
     FT_Library Get() const { return m_library; }
 
-    static std::shared_ptr<FreeTypeLibrary> Instance();
 
 private:
     FT_Library m_library = nullptr;

@@ -8,15 +8,11 @@
 #include "platform/gdi/brush.h"
 #include "platform/gdi/font.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/gdi_state.h"
 #include "platform/gdi/pen.h"
 
 namespace plat {
 namespace {
-
-struct StockSet {
-    std::array<void*, NULL_PEN + 1> objects{};
-    HBITMAP defaultBitmap = nullptr;
-};
 
 void* PermanentBrush(std::optional<COLORREF> color)
 {
@@ -27,6 +23,8 @@ void* PermanentPen(bool visible, COLORREF color)
 {
     return RegisterHandle(std::make_unique<Pen>(visible, color), true);
 }
+
+}  // namespace
 
 StockSet MakeStockSet()
 {
@@ -45,11 +43,9 @@ StockSet MakeStockSet()
     return set;
 }
 
-const StockSet& Stock()
-{
-    static const StockSet set = MakeStockSet();
-    return set;
-}
+namespace {
+
+const StockSet& Stock() { return Gdi().stock; }
 
 }  // namespace
 

@@ -11,4 +11,8 @@ void* StockObject(int index);
 // The 1 x 1 monochrome bitmap every new memory DC starts with.
 HBITMAP DefaultBitmap();
 
+struct StockSet;
+// Makes the session's stock objects.
+StockSet MakeStockSet();
+
 }  // namespace plat

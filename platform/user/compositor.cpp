@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/base/rect.h"
 #include "platform/user/display_link.h"
-#include "platform/user/rects.h"
+#include "platform/user/user_state.h"
 #include "platform/user/window_internal.h"
 #include "platform/user/window_state.h"
 
@@ -15,11 +16,7 @@ namespace {
 // Beyond this many separate rectangles one bounding rectangle is cheaper.
 constexpr std::size_t kMaxDirtyRects = 16;
 
-std::vector<RECT>& Dirty()
-{
-    static std::vector<RECT> rects;
-    return rects;
-}
+std::vector<RECT>& Dirty() { return User().dirty; }
 
 void CollectDamage()
 {

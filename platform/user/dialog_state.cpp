@@ -1,4 +1,5 @@
 #include "platform/user/dialog_state.h"
+#include "platform/user/user_state.h"
 
 #include <unordered_map>
 
@@ -7,12 +8,7 @@ namespace plat {
 
 namespace {
 
-// Handle values are never reused, so a dead dialog's entry cannot be mistaken for a new one.
-std::unordered_map<HWND, DialogState>& States()
-{
-    static std::unordered_map<HWND, DialogState> states;
-    return states;
-}
+std::unordered_map<HWND, DialogState>& States() { return User().dialogs; }
 
 }  // namespace
 

@@ -1,5 +1,4 @@
-// Which display the window system uses. Without an attached display it uses
-// a memory display whose every wait ends the run, so that nothing blocks.
+// Which display the window system uses: the one the running session shows on.
 #pragma once
 
 #include "platform/display/display.h"
@@ -8,17 +7,7 @@ namespace plat {
 
 Display& CurrentDisplay();
 
-// Attaches a display for the session's lifetime. Ending the session destroys
-// the windows still alive and empties the queue, so that each run starts clean.
-class DisplaySession {
-public:
-    explicit DisplaySession(Display& display);
-    ~DisplaySession();
-    DisplaySession(const DisplaySession&) = delete;
-    DisplaySession& operator=(const DisplaySession&) = delete;
-
-private:
-    Display* m_previous;
-};
+// Destroys every window still alive, top-level windows first with their children.
+void DestroyAllWindows();
 
 }  // namespace plat

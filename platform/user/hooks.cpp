@@ -1,4 +1,5 @@
 #include "platform/user/hooks.h"
+#include "platform/user/user_state.h"
 
 #include <algorithm>
 #include <vector>
@@ -9,17 +10,8 @@ namespace plat {
 
 namespace {
 
-struct Hook {
-    HHOOK handle;
-    HOOKPROC proc;
-};
-
 // The newest hook first: it is called first and passes on with CallNextHookEx.
-std::vector<Hook>& Hooks()
-{
-    static std::vector<Hook> hooks;
-    return hooks;
-}
+std::vector<Hook>& Hooks() { return User().hooks; }
 
 }  // namespace
 
@@ -39,7 +31,7 @@ using namespace plat;
 
 HHOOK SetWindowsHookEx(int idHook, HOOKPROC proc, HINSTANCE, DWORD)
 {
-    static UINT_PTR nextHook = 0;
+    UINT_PTR& nextHook = User().nextHook;
     if (idHook != WH_CBT || !proc)
         return nullptr;
     const HHOOK handle = reinterpret_cast<HHOOK>(++nextHook);

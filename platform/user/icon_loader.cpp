@@ -12,6 +12,7 @@
 #include "platform/user/icon_image.h"
 #include "platform/user/resource_data.h"
 #include "platform/user/resources.h"
+#include "platform/user/user_state.h"
 
 namespace plat {
 
@@ -78,7 +79,7 @@ std::unique_ptr<Icon> DecodeBestImage(std::span<const BYTE> group)
 
 HICON LoadIcon(HINSTANCE, LPCSTR name)
 {
-    static std::map<const plat::ResourceEntry*, HICON> s_loaded;
+    auto& s_loaded = plat::User().icons;
     const plat::ResourceEntry* group = plat::FindResourceEntry(name, RT_GROUP_ICON);
     if (group == nullptr) {
         return nullptr;

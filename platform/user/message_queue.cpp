@@ -9,6 +9,7 @@
 #include "platform/user/input.h"
 #include "platform/user/paint.h"
 #include "platform/user/queue_internal.h"
+#include "platform/user/user_state.h"
 #include "platform/user/window_internal.h"
 #include "platform/user/window_state.h"
 
@@ -16,26 +17,7 @@ namespace plat {
 
 namespace {
 
-// A display event as it arrived, waiting to be routed.
-struct RawInput {
-    InputEvent event;
-    DWORD time;
-};
-
-struct QueueState {
-    std::deque<MSG> posted;
-    std::deque<RawInput> raw;
-    std::deque<MSG> input;  // the messages of the raw input routed last
-    bool quit = false;
-    int quitCode = 0;
-    LONG messageTime = 0;
-};
-
-QueueState& Queue()
-{
-    static QueueState state;
-    return state;
-}
+QueueState& Queue() { return User().queue; }
 
 MSG Stamp(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, DWORD time)
 {
@@ -142,7 +124,6 @@ void QueueInput(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, DWORD tim
     Queue().input.push_back(Stamp(hwnd, message, wParam, lParam, time));
 }
 
-void ClearQueue() { Queue() = QueueState{}; }
 
 void PurgeMessages(HWND hwnd)
 {

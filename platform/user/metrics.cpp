@@ -3,14 +3,19 @@
 #include <array>
 
 #include "platform/user/display_link.h"
+#include "platform/user/user_state.h"
 
 namespace plat {
 
 namespace {
 
-std::array<COLORREF, 25>& SysColors()
+std::array<COLORREF, 25>& SysColors() { return User().sysColors; }
+
+}  // namespace
+
+std::array<COLORREF, 25> DefaultSysColors()
 {
-    static std::array<COLORREF, 25> colors = {
+    return {
         RGB(192, 192, 192),  // COLOR_SCROLLBAR
         RGB(0, 128, 128),    // COLOR_BACKGROUND
         RGB(0, 0, 128),      // COLOR_ACTIVECAPTION
@@ -37,8 +42,9 @@ std::array<COLORREF, 25>& SysColors()
         RGB(0, 0, 0),        // COLOR_INFOTEXT
         RGB(255, 255, 225),  // COLOR_INFOBK
     };
-    return colors;
 }
+
+namespace {
 
 SIZE ScreenSize()
 {

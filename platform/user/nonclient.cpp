@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/base/rect.h"
 #include "platform/gdi/color.h"
 #include "platform/user/metrics.h"
-#include "platform/user/rects.h"
 #include "platform/user/window_dc.h"
 
 namespace plat {

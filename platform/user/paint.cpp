@@ -1,9 +1,9 @@
 // Invalid areas, WM_PAINT and WM_ERASEBKGND.
 #include "platform/user/paint.h"
 
+#include "platform/base/rect.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/queue_internal.h"
-#include "platform/user/rects.h"
 #include "platform/user/window_dc.h"
 #include "platform/user/window_internal.h"
 #include "platform/user/window_state.h"

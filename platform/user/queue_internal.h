@@ -13,8 +13,6 @@ void QueueInput(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, DWORD tim
 // Turns one event of the display, taken from the queue, into messages, state
 // changes or the quit request, by the capture, focus and windows of now.
 void RouteInput(const InputEvent& event, DWORD time);
-// Empties the queue and the quit request.
-void ClearQueue();
 // Drops the messages waiting for a window that has ended.
 void PurgeMessages(HWND hwnd);
 
@@ -27,7 +25,6 @@ std::optional<Millis> NextTimerDue();
 bool TakeDueTimer(MSG* msg, HWND filter, bool remove);
 // Calls the timer procedure of a WM_TIMER, if a live timer has it; returns whether it did.
 bool CallTimerProc(const MSG& msg);
-void ClearTimers();
 
 // WM_PAINT for the first visible window with an invalid area that passes the filter.
 bool FindPaintWindow(MSG* msg, HWND filter);

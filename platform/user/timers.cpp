@@ -5,6 +5,7 @@
 
 #include "platform/user/display_link.h"
 #include "platform/user/queue_internal.h"
+#include "platform/user/user_state.h"
 #include "platform/user/window_internal.h"
 
 namespace plat {
@@ -15,19 +16,7 @@ namespace {
 // otherwise make a timer that is always due.
 constexpr UINT kMinimumPeriod = 10;
 
-struct Timer {
-    HWND hwnd;
-    UINT_PTR id;
-    UINT period;
-    TIMERPROC proc;
-    Millis due;
-};
-
-std::vector<Timer>& Timers()
-{
-    static std::vector<Timer> timers;
-    return timers;
-}
+std::vector<Timer>& Timers() { return User().timers; }
 
 auto Find(HWND hwnd, UINT_PTR id)
 {
@@ -41,8 +30,6 @@ void KillWindowTimers(HWND hwnd)
 {
     std::erase_if(Timers(), [&](const Timer& timer) { return timer.hwnd == hwnd; });
 }
-
-void ClearTimers() { Timers().clear(); }
 
 std::optional<Millis> NextTimerDue()
 {
@@ -85,7 +72,7 @@ using namespace plat;
 
 UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc)
 {
-    static UINT_PTR nextThreadTimer = 0x7FF0;
+    UINT_PTR& nextThreadTimer = User().nextThreadTimer;
     // A window on its way out gets no new timer: nothing would ever kill it.
     const Window* window = LookupWindow(hwnd);
     if (hwnd && (!window || window->destroying))

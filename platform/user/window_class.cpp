@@ -1,3 +1,4 @@
+#include "platform/user/user_state.h"
 #include "platform/user/window_class.h"
 
 #include <algorithm>
@@ -9,16 +10,7 @@ namespace plat {
 
 namespace {
 
-struct ClassEntry {
-    WORD atom;
-    std::shared_ptr<const WindowClass> windowClass;
-};
-
-std::map<std::string, ClassEntry>& Classes()
-{
-    static std::map<std::string, ClassEntry> classes;
-    return classes;
-}
+std::map<std::string, ClassEntry>& Classes() { return User().classes; }
 
 std::string Key(LPCSTR name)
 {
@@ -50,7 +42,7 @@ using namespace plat;
 
 WORD RegisterClass(const WNDCLASS* wndClass)
 {
-    static WORD nextAtom = 0xC000;
+    WORD& nextAtom = User().nextAtom;
     if (!wndClass || !wndClass->lpszClassName || IS_INTRESOURCE(wndClass->lpszClassName) ||
         !wndClass->lpfnWndProc || FindWindowClass(wndClass->lpszClassName))
         return 0;

@@ -2,22 +2,17 @@
 
 #include <map>
 
+#include "platform/base/rect.h"
 #include "platform/gdi/dc.h"
 #include "platform/user/display_link.h"
 #include "platform/user/paint.h"
-#include "platform/user/rects.h"
+#include "platform/user/user_state.h"
 
 namespace plat {
 
 namespace {
 
-// The DCs handed out by GetDC, BeginPaint and their like, so that ReleaseDC
-// deletes only those and never a DC the program made itself.
-std::map<HDC, HWND>& HandedOut()
-{
-    static std::map<HDC, HWND> dcs;
-    return dcs;
-}
+std::map<HDC, HWND>& HandedOut() { return User().handedOutDCs; }
 
 RECT ClientInScreen(const Window& window)
 {

@@ -3,15 +3,12 @@
 #include <algorithm>
 
 #include "platform/user/metrics.h"
+#include "platform/user/user_state.h"
 #include "platform/user/window_state.h"
 
 namespace plat {
 
-WindowState& Windows()
-{
-    static WindowState state;
-    return state;
-}
+WindowState& Windows() { return User().windows; }
 
 Window* LookupWindow(HWND hwnd) { return LookupHandleAs<Window>(hwnd); }
 

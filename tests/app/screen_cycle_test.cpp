@@ -12,7 +12,7 @@
 #include "catalogue/catalog_dialog.h"
 #include "platform/base/handles.h"
 #include "platform/display/memory_display.h"
-#include "platform/user/display_link.h"
+#include "platform/session/session.h"
 #include "resources/resource.h"
 #include "simulation/gas_dialog.h"
 #include "tests/app/screen_script.h"

@@ -15,7 +15,7 @@
 #include "platform/afx/dialog.h"
 #include "platform/afx/winapp.h"
 #include "platform/display/memory_display.h"
-#include "platform/user/display_link.h"
+#include "platform/session/session.h"
 
 // Timers from this id on carry a probed dialog's actions.
 inline constexpr UINT_PTR kFirstProbe = 100;

@@ -14,7 +14,7 @@
 #include "platform/controls/progress.h"
 #include "platform/controls/updown.h"
 #include "platform/display/memory_display.h"
-#include "platform/user/display_link.h"
+#include "platform/session/session.h"
 
 class CRecordingParent : public CWnd {
 public:

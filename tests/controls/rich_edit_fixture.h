@@ -14,7 +14,7 @@
 #include "platform/display/memory_display.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/clipboard.h"
-#include "platform/user/display_link.h"
+#include "platform/session/session.h"
 #include "platform/user/resources.h"
 #include "platform/user/user.h"
 #include "tests/text/ink.h"

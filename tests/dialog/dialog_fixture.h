@@ -14,7 +14,7 @@
 #include "platform/display/memory_display.h"
 #include "platform/user/dialog.h"
 #include "platform/user/dialog_template.h"
-#include "platform/user/display_link.h"
+#include "platform/session/session.h"
 #include "platform/user/user.h"
 #include "tests/dialog/template_builder.h"
 

@@ -8,12 +8,19 @@
 #include "platform/controls/rich_fonts.h"
 #include "platform/controls/rich_layout.h"
 #include "platform/controls/rtf_reader.h"
+#include "platform/gdi/gdi_state.h"
 #include "tests/fuzz/layout_checks.h"
 
 namespace {
 
 // Narrow, so that lines wrap often and long words break.
 constexpr int kWidth = 60;
+
+// The drawing layer's state for the whole run, bound before the first font is made.
+struct FontSession {
+    plat::GdiState gdi;
+    plat::SessionPart<plat::GdiState>::Binding bound{gdi};
+};
 
 }  // namespace
 
@@ -31,6 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         __builtin_trap();
     }
     // The fonts stay from one input to the next, as in a control that streams again.
+    static FontSession session;
     static plat::rich::RichFonts fonts;
     fonts.Clear();
     const plat::rich::RichLayout layout = plat::rich::LayOut(document, fonts, kWidth);

@@ -12,7 +12,7 @@
 
 #include "platform/afx/winapp.h"
 #include "platform/display/memory_display.h"
-#include "platform/user/display_link.h"
+#include "platform/session/session.h"
 #include "simulation/gas_dialog.h"
 #include "simulation/particle.h"
 

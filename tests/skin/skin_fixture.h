@@ -19,7 +19,7 @@
 #include "platform/controls/updown.h"
 #include "platform/display/memory_display.h"
 #include "platform/user/dialog_template.h"
-#include "platform/user/display_link.h"
+#include "platform/session/session.h"
 #include "platform/user/styles.h"
 #include "skin/skin_dialog.h"
 #include "tests/dialog/template_builder.h"

@@ -62,6 +62,7 @@ TEST_F(Input, HitTestCodesRouteTheMouse)
         SCOPED_TRACE(c.name);
         plat::MemoryDisplay screen{{320, 240}};
         plat::DisplaySession run{screen};
+        RegisterTestClass();
         Log().clear();
         const HWND dialog = Popup({0, 0, 200, 200});
         const HWND under = Child(dialog, {0, 0, 100, 100}, 1);

@@ -45,6 +45,7 @@ TEST_F(MessageQueue, TheQuitRequestComesBeforeQueuedInput)
         SCOPED_TRACE(peekFilter ? "all of it routed" : "the first event routed, the rest raw");
         plat::MemoryDisplay screen{{320, 240}};
         plat::DisplaySession run{screen};
+        RegisterTestClass();
         const HWND hwnd = Popup({0, 0, 100, 100});
         Drain();
         screen.BeginBatch().MoveMouse({10, 10}).Click({10, 10}).MoveMouse({20, 20}).EndBatch();

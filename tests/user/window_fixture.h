@@ -11,7 +11,7 @@
 #include "platform/base/handles.h"
 #include "platform/display/memory_display.h"
 #include "platform/gdi/gdi.h"
-#include "platform/user/display_link.h"
+#include "platform/session/session.h"
 #include "platform/user/user.h"
 
 struct Logged {
@@ -29,10 +29,7 @@ public:
 
     WindowTest()
     {
-        WNDCLASS wc{};
-        wc.lpfnWndProc = &WindowTest::Proc;
-        wc.lpszClassName = kClass;
-        RegisterClass(&wc);  // once for the whole suite; later calls fail harmlessly
+        RegisterTestClass();
         Log().clear();
         Handlers().clear();
     }
@@ -55,6 +52,14 @@ public:
         if (handler != Handlers().end())
             return handler->second(hwnd, wParam, lParam);
         return DefWindowProc(hwnd, message, wParam, lParam);
+    }
+    // In each session: the fixture's own, and any a test makes inside it.
+    static void RegisterTestClass()
+    {
+        WNDCLASS wc{};
+        wc.lpfnWndProc = &WindowTest::Proc;
+        wc.lpszClassName = kClass;
+        RegisterClass(&wc);
     }
     void On(UINT message, Handler handler) { Handlers()[message] = std::move(handler); }
 

@@ -11,7 +11,7 @@
 #include "platform/afx/winapp.h"
 #include "platform/base/handles.h"
 #include "platform/display/memory_display.h"
-#include "platform/user/display_link.h"
+#include "platform/session/session.h"
 
 namespace {
 

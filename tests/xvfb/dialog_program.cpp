@@ -11,7 +11,7 @@
 #include "platform/afx/dialog.h"
 #include "platform/afx/winapp.h"
 #include "platform/display/sdl_display.h"
-#include "platform/user/display_link.h"
+#include "platform/session/session.h"
 #include "resources/resource.h"
 
 namespace {

@@ -5,7 +5,9 @@
 #include <cstdio>
 
 #include "platform/base/handles.h"
+#include "platform/display/memory_display.h"
 #include "platform/display/png.h"
+#include "platform/session/session.h"
 #include "platform/user/icon.h"
 #include "platform/user/resources.h"
 #include "resources/resource.h"
@@ -16,6 +18,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
         return 2;
     }
+    plat::MemoryDisplay display{{1, 1}};
+    plat::DisplaySession session{display};
     const plat::Icon* pIcon = plat::LookupHandleAs<plat::Icon>(LoadIcon(nullptr, MAKEINTRESOURCE(IDR_MAINFRAME)));
     if (pIcon == nullptr) {
         std::fprintf(stderr, "tourbelin_icon_png: the resources hold no icon %d\n", IDR_MAINFRAME);

@@ -1,0 +1,43 @@
+// The drawing layer's part of the session: the font library, the faces and
+// font files found so far, and the stock objects.
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "platform/base/session_part.h"
+#include "platform/gdi/font_face.h"
+#include "platform/gdi/font_match.h"
+#include "platform/gdi/freetype_library.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/text.h"
+
+namespace plat {
+
+struct StockSet {
+    std::array<void*, NULL_PEN + 1> objects{};
+    HBITMAP defaultBitmap = nullptr;
+};
+
+struct GdiState {
+    GdiState();
+    ~GdiState();
+    GdiState(const GdiState&) = delete;
+    GdiState& operator=(const GdiState&) = delete;
+
+    // Every face holds the library too, so it outlives the faces still in use.
+    std::shared_ptr<FreeTypeLibrary> freetype = std::make_shared<FreeTypeLibrary>();
+    // Face name (lowercase), bold, italic.
+    std::map<std::tuple<std::string, bool, bool>, FaceFile> faceFiles;
+    // File, face index, height, emboldened, oblique, width scale.
+    std::map<std::tuple<std::string, int, int, bool, bool, double>, std::shared_ptr<FontFace>> faces;
+    StockSet stock;
+    std::array<HFONT, DEFAULT_GUI_FONT - OEM_FIXED_FONT + 1> stockFonts{};
+};
+
+inline GdiState& Gdi() { return SessionPart<GdiState>::Get(); }
+
+}  // namespace plat

@@ -1,0 +1,90 @@
+// The window system's part of the session: the display it shows on, window
+// classes, hooks, the windows' shared state, the queue, timers, handed-out
+// DCs, dialogs, loaded icons, system colours and the screen's changed areas.
+#pragma once
+
+#include <array>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/base/session_part.h"
+#include "platform/display/display.h"
+#include "platform/user/dialog_state.h"
+#include "platform/user/hooks.h"
+#include "platform/user/queue.h"
+#include "platform/user/timers.h"
+#include "platform/user/window_object.h"
+#include "platform/user/window_state.h"
+
+namespace plat {
+
+struct ResourceEntry;
+
+struct ClassEntry {
+    WORD atom;
+    std::shared_ptr<const WindowClass> windowClass;
+};
+
+struct Hook {
+    HHOOK handle;
+    HOOKPROC proc;
+};
+
+struct Timer {
+    HWND hwnd;
+    UINT_PTR id;
+    UINT period;
+    TIMERPROC proc;
+    Millis due;
+};
+
+// A display event as it arrived, waiting to be routed.
+struct RawInput {
+    InputEvent event;
+    DWORD time;
+};
+
+struct QueueState {
+    std::deque<MSG> posted;
+    std::deque<RawInput> raw;
+    std::deque<MSG> input;  // the messages of the raw input routed last
+    bool quit = false;
+    int quitCode = 0;
+    LONG messageTime = 0;
+};
+
+struct UserState {
+    explicit UserState(Display& shownOn);
+    ~UserState();
+    UserState(const UserState&) = delete;
+    UserState& operator=(const UserState&) = delete;
+
+    Display& display;
+    std::array<COLORREF, 25> sysColors;
+    std::map<std::string, ClassEntry> classes;  // by lowercase name
+    WORD nextAtom = 0xC000;
+    std::vector<Hook> hooks;  // the newest first
+    UINT_PTR nextHook = 0;
+    WindowState windows;
+    QueueState queue;
+    std::vector<Timer> timers;
+    UINT_PTR nextThreadTimer = 0x7FF0;
+    // The DCs handed out by GetDC, BeginPaint and their like, so that
+    // ReleaseDC deletes only those and never a DC the program made itself.
+    std::map<HDC, HWND> handedOutDCs;
+    // Handle values are never reused, so a dead dialog's entry cannot be mistaken for a new one.
+    std::unordered_map<HWND, DialogState> dialogs;
+    std::map<const ResourceEntry*, HICON> icons;  // shared, permanent while the session runs
+    std::vector<RECT> dirty;                      // the screen's areas to present
+};
+
+inline UserState& User() { return SessionPart<UserState>::Get(); }
+
+// The system colours a session starts with.
+std::array<COLORREF, 25> DefaultSysColors();
+
+}  // namespace plat
