@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "app/backdrop_wnd.h"
-#include "app/screen_switch.h"
+#include "backdrop/backdrop_wnd.h"
 #include "catalogue/catalog_dialog.h"
 #include "platform/afx/richeditctrl.h"
+#include "resources/resource.h"
 #include "simulation/gas_dialog.h"
 
 BEGIN_MESSAGE_MAP(CSimulationApp, CWinApp)

@@ -2,7 +2,7 @@
 // screen, about 2 x 255 bands of one brush each, and copied in one block.
 #include <benchmark/benchmark.h>
 
-#include "app/backdrop_wnd.h"
+#include "backdrop/backdrop_wnd.h"
 #include "platform/display/memory_display.h"
 #include "platform/session/session.h"
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/screen_switch.h"
 #include "platform/afx/ddx.h"
 #include "platform/controls/static_control.h"
 #include "resources/resource.h"

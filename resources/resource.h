@@ -2,6 +2,10 @@
 // Read by the program's code and by the resource compiler.
 #pragma once
 
+// The modal result that ends a screen so that the other one follows: the
+// platform's value of IDABORT.
+#define IDSWITCH 3
+
 // The simulation screen.
 #define IDD_GAS 102
 #define IDC_GAS_FRAME 1000

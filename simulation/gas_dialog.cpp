@@ -6,7 +6,7 @@
 #include <ctime>
 #include <cstdint>
 
-#include "app/backdrop_wnd.h"
+#include "backdrop/backdrop_wnd.h"
 #include "platform/afx/dc.h"
 #include "platform/afx/gdiobj.h"
 #include "platform/afx/windc.h"

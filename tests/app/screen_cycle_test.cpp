@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/backdrop_wnd.h"
+#include "backdrop/backdrop_wnd.h"
 #include "catalogue/catalog_dialog.h"
 #include "platform/base/handles.h"
 #include "platform/display/memory_display.h"

@@ -3,7 +3,6 @@
 // and the ways it ends.
 #include "catalogue/catalog_dialog.h"
 
-#include "app/screen_switch.h"
 #include "platform/controls/static_control.h"
 #include "platform/user/input.h"
 #include "resources/resource.h"

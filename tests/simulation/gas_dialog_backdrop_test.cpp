@@ -3,8 +3,8 @@
 // the program becomes active.
 #include <memory>
 
-#include "app/backdrop_wnd.h"
-#include "app/screen_switch.h"
+#include "backdrop/backdrop_wnd.h"
+#include "resources/resource.h"
 #include "tests/simulation/gas_dialog_fixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/backdrop_wnd.h"
 #include "app/simulation_app.h"
+#include "backdrop/backdrop_wnd.h"
 #include "platform/display/memory_display.h"
 #include "platform/session/session.h"
 #include "resources/resource.h"

@@ -1,11 +1,12 @@
-#include "app/backdrop_wnd.h"
+#include "backdrop/backdrop_wnd.h"
 
-#include "app/screen_switch.h"
 #include "platform/afx/dialog.h"
 #include "platform/afx/msgmap.h"
 #include "platform/afx/winapp.h"
 #include "platform/user/styles.h"
 #include "resources/resource.h"
+
+static_assert(IDSWITCH == IDABORT, "a screen switch ends a dialog as IDABORT does");
 
 CBackdropWnd* g_pBackdrop = nullptr;
 

@@ -1,4 +1,4 @@
-#include "app/gradient_wnd.h"
+#include "backdrop/gradient_wnd.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // the corner button that switches to the other screen.
 #pragma once
 
-#include "app/gradient_wnd.h"
+#include "backdrop/gradient_wnd.h"
 #include "platform/afx/bitmap_button.h"
 
 inline constexpr UINT IDC_SWITCH = 101;

@@ -1,7 +1,7 @@
 // The backdrop on the real window system: its gradient read back as pixels,
 // its place on the screen, the corner button's faces, and the button ending
 // the running screen while the backdrop itself ignores the mouse.
-#include "app/backdrop_wnd.h"
+#include "backdrop/backdrop_wnd.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +11,11 @@
 #include <memory>
 #include <vector>
 
-#include "app/screen_switch.h"
 #include "platform/afx/dialog.h"
 #include "platform/afx/msgmap.h"
 #include "platform/afx/tempmap.h"
-#include "platform/afx/windc.h"
 #include "platform/afx/winapp.h"
+#include "platform/afx/windc.h"
 #include "platform/base/handles.h"
 #include "platform/display/memory_display.h"
 #include "platform/session/session.h"
