@@ -1,6 +1,5 @@
 #include "platform/afx/geometry.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -48,33 +47,14 @@ void CRect::InflateRect(int l, int t, int r, int b)
 
 BOOL CRect::IntersectRect(LPCRECT lpRect1, LPCRECT lpRect2)
 {
-    const CRect common(std::max(lpRect1->left, lpRect2->left), std::max(lpRect1->top, lpRect2->top),
-                       std::min(lpRect1->right, lpRect2->right), std::min(lpRect1->bottom, lpRect2->bottom));
-    if (common.IsRectEmpty()) {
-        SetRectEmpty();
-        return FALSE;
-    }
-    *this = common;
-    return TRUE;
+    *this = plat::Intersection(*lpRect1, *lpRect2);
+    return !IsRectEmpty();
 }
 
 BOOL CRect::UnionRect(LPCRECT lpRect1, LPCRECT lpRect2)
 {
-    const CRect first(lpRect1);
-    const CRect second(lpRect2);
-    if (first.IsRectEmpty() && second.IsRectEmpty()) {
-        SetRectEmpty();
-        return FALSE;
-    }
-    if (first.IsRectEmpty()) {
-        *this = second;
-    } else if (second.IsRectEmpty()) {
-        *this = first;
-    } else {
-        *this = CRect(std::min(first.left, second.left), std::min(first.top, second.top),
-                      std::max(first.right, second.right), std::max(first.bottom, second.bottom));
-    }
-    return TRUE;
+    *this = plat::Union(*lpRect1, *lpRect2);
+    return !IsRectEmpty();
 }
 
 CRect CRect::operator+(POINT point) const

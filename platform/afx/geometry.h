@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "platform/base/rect.h"
 #include "platform/base/types.h"
 
 class CSize : public SIZE {
@@ -62,13 +63,10 @@ public:
     CPoint BottomRight() const { return {int(right), int(bottom)}; }
     CPoint CenterPoint() const;
 
-    BOOL IsRectEmpty() const { return left >= right || top >= bottom; }
+    BOOL IsRectEmpty() const { return plat::IsEmpty(*this); }
     BOOL IsRectNull() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
     // Right and bottom edges lie outside.
-    BOOL PtInRect(POINT point) const
-    {
-        return point.x >= left && point.x < right && point.y >= top && point.y < bottom;
-    }
+    BOOL PtInRect(POINT point) const { return plat::Contains(*this, point); }
     BOOL EqualRect(LPCRECT lpRect) const
     {
         return left == lpRect->left && top == lpRect->top && right == lpRect->right && bottom == lpRect->bottom;

@@ -74,7 +74,7 @@ void DrawPush(HWND hwnd, const ButtonState& state, HDC hdc)
     const Edge edge = !state.pushed ? Edge::Raised : isDefault ? Edge::Pushed : Edge::Sunken;
     RECT face = DrawEdge3d(dc, body, edge);
     if (state.pushed)
-        face = Shift(face, 1, 1);
+        face = Offset(face, 1, 1);
     const SelectedObject font(dc, state.font);
     const bool enabled = IsWindowEnabled(hwnd);
     DrawCaption(dc, TextOf(hwnd).c_str(), face, enabled);

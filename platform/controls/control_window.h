@@ -21,6 +21,16 @@ TState* StateFor(ControlStates<TState>& states, HWND hwnd, UINT message)
     return states.Find(hwnd);
 }
 
+// A press of the mouse takes the focus first. That may run the parent's code
+// and even destroy the control: its state afterwards, null when it is gone.
+template <class TState>
+TState* FocusForPress(ControlStates<TState>& states, HWND hwnd)
+{
+    if (GetFocus() != hwnd)
+        SetFocus(hwnd);
+    return IsWindow(hwnd) ? states.Find(hwnd) : nullptr;
+}
+
 // Answers WM_PAINT with draw(hdc).
 template <class Draw>
 void PaintControl(HWND hwnd, Draw draw)

@@ -10,7 +10,7 @@ namespace plat {
 
 void FillColor(HDC hdc, const RECT& rect, COLORREF color)
 {
-    if (rect.right <= rect.left || rect.bottom <= rect.top)
+    if (IsEmpty(rect))
         return;
     const HBRUSH brush = CreateSolidBrush(color);
     FillRect(hdc, &rect, brush);
@@ -96,7 +96,7 @@ void DrawArrow(HDC hdc, const RECT& box, Arrow direction, bool enabled)
         Triangle(hdc, box, direction, GetSysColor(COLOR_BTNTEXT));
         return;
     }
-    Triangle(hdc, Shift(box, 1, 1), direction, GetSysColor(COLOR_BTNHIGHLIGHT));
+    Triangle(hdc, Offset(box, 1, 1), direction, GetSysColor(COLOR_BTNHIGHLIGHT));
     Triangle(hdc, box, direction, GetSysColor(COLOR_BTNSHADOW));
 }
 
@@ -108,7 +108,7 @@ void DrawCaption(HDC hdc, const char* text, RECT rect, bool enabled)
         SetTextColor(hdc, GetSysColor(COLOR_BTNTEXT));
         DrawText(hdc, text, -1, &rect, kFormat);
     } else {
-        RECT below = Shift(rect, 1, 1);
+        RECT below = Offset(rect, 1, 1);
         SetTextColor(hdc, GetSysColor(COLOR_BTNHIGHLIGHT));
         DrawText(hdc, text, -1, &below, kFormat);
         SetTextColor(hdc, GetSysColor(COLOR_BTNSHADOW));

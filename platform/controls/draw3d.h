@@ -2,6 +2,7 @@
 // the system colours: raised and sunken edges, focus dots and arrow glyphs.
 #pragma once
 
+#include "platform/base/rect.h"
 #include "platform/base/types.h"
 
 namespace plat {
@@ -25,9 +26,5 @@ void DrawFocusDots(HDC hdc, const RECT& rect);
 void DrawArrow(HDC hdc, const RECT& box, Arrow direction, bool enabled);
 // Text centred on one line in the button text colour, or embossed when disabled.
 void DrawCaption(HDC hdc, const char* text, RECT rect, bool enabled);
-
-inline RECT Deflate(const RECT& r, int by) { return {r.left + by, r.top + by, r.right - by, r.bottom - by}; }
-inline RECT Shift(const RECT& r, int dx, int dy) { return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
-inline bool Contains(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
 
 }  // namespace plat

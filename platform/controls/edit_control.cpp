@@ -8,31 +8,25 @@
 #include "platform/controls/control_window.h"
 #include "platform/controls/control_colors.h"
 #include "platform/controls/controls_state.h"
-#include "platform/controls/edit_shortcuts.h"
 #include "platform/controls/edit_view.h"
+#include "platform/controls/text_keys.h"
 #include "platform/user/clipboard.h"
 #include "platform/user/dialog.h"
 #include "platform/user/input.h"
 #include "platform/user/paint.h"
 #include "platform/user/queue.h"
-#include "platform/user/timers.h"
 #include "platform/user/window.h"
 
 namespace plat {
 
 namespace {
 
-// An id of the control's own, out of the way of ids a program gives its timers.
-constexpr UINT_PTR kCaretTimer = 0xCA7E;
-constexpr UINT kBlinkPeriod = 500;
 // The limit that EM_LIMITTEXT 0 sets: as much as anyone may type.
 constexpr std::size_t kLargestLimit = 0x7FFFFFFE;
 
 ControlStates<EditState>& States() { return Controls().edits; }
 
 DWORD StyleOf(HWND hwnd) { return DWORD(GetWindowLong(hwnd, GWL_STYLE)); }
-
-bool Held(int virtualKey) { return GetKeyState(virtualKey) < 0; }
 
 void Beep() { MessageBeep(0xFFFFFFFF); }
 
@@ -42,10 +36,7 @@ void Refresh(HWND hwnd, EditState& state)
 {
     MeasureEditFont(hwnd, state);
     ScrollEditToCaret(hwnd, state);
-    if (state.focused) {
-        state.caretOn = true;
-        SetTimer(hwnd, kCaretTimer, kBlinkPeriod, nullptr);
-    }
+    state.caret.Restart(hwnd);
     InvalidateRect(hwnd, nullptr, FALSE);
 }
 
@@ -82,88 +73,54 @@ void Insert(HWND hwnd, EditState& state, std::string_view text, bool typed)
 
 bool Editable(HWND hwnd) { return !(StyleOf(hwnd) & ES_READONLY); }
 
-void Copy(const EditState& state)
-{
-    if (state.buffer.HasSelection())
-        SetClipboardText(state.buffer.SelectedText());
-}
+// The edit's side of the keys it shares with the rich edit.
+class EditKeys final : public TextKeyTarget {
+public:
+    EditKeys(HWND hwnd, EditState& state) : m_hwnd(hwnd), m_state(state) {}
 
-void Cut(HWND hwnd, EditState& state)
-{
-    if (!Editable(hwnd) || !state.buffer.HasSelection())
-        return;
-    Copy(state);
-    state.buffer.DeleteBack();
-    Changed(hwnd, state);
-}
-
-void Paste(HWND hwnd, EditState& state)
-{
-    if (Editable(hwnd))
-        Insert(hwnd, state, GetClipboardText(), true);
-}
-
-void Delete(HWND hwnd, EditState& state, bool forward)
-{
-    if (!Editable(hwnd))
-        return;
-    if (forward ? state.buffer.DeleteForward() : state.buffer.DeleteBack())
-        Changed(hwnd, state);
-}
-
-// The caret one step left or right; without Shift a selection collapses to its side.
-void Step(HWND hwnd, EditState& state, bool right)
-{
-    EditBuffer& buffer = state.buffer;
-    const bool extend = Held(VK_SHIFT);
-    buffer.MoveTo(buffer.StepTarget(right, extend, Held(VK_CONTROL)), extend);
-    Refresh(hwnd, state);
-}
-
-void OnKeyDown(HWND hwnd, EditState& state, UINT key)
-{
-    // AltGr comes as Ctrl+Alt and types characters; it is no shortcut.
-    const bool control = Held(VK_CONTROL) && !Held(VK_MENU);
-    const bool shift = Held(VK_SHIFT);
-    switch (ShortcutOf(key, control, shift)) {
-    case EditShortcut::SelectAll:
-        state.buffer.SelectAll();
-        Refresh(hwnd, state);
-        return;
-    case EditShortcut::Copy:
-        Copy(state);
-        return;
-    case EditShortcut::Cut:
-        Cut(hwnd, state);
-        return;
-    case EditShortcut::Paste:
-        Paste(hwnd, state);
-        return;
-    case EditShortcut::None:
-        break;
+    EditBuffer& Text() override { return m_state.buffer; }
+    void MoveCaret(std::size_t position, bool extend) override
+    {
+        m_state.buffer.MoveTo(position, extend);
+        Refresh(m_hwnd, m_state);
     }
-    switch (key) {
-    case VK_LEFT:
-    case VK_RIGHT:
-        Step(hwnd, state, key == VK_RIGHT);
-        break;
-    case VK_HOME:
-    case VK_END:
-        state.buffer.MoveTo(key == VK_HOME ? 0 : state.buffer.Size(), shift);
-        Refresh(hwnd, state);
-        break;
-    case VK_DELETE:
-        Delete(hwnd, state, true);
-        break;
-    default:
-        break;
+    // One line: its edges are the text's.
+    std::size_t LineEdge(bool end) override { return end ? m_state.buffer.Size() : 0; }
+    void Copy() override
+    {
+        if (m_state.buffer.HasSelection())
+            SetClipboardText(m_state.buffer.SelectedText());
     }
-}
+    void Cut() override
+    {
+        if (!Editable(m_hwnd) || !m_state.buffer.HasSelection())
+            return;
+        Copy();
+        m_state.buffer.DeleteBack();
+        Changed(m_hwnd, m_state);
+    }
+    void Paste() override
+    {
+        if (Editable(m_hwnd))
+            Insert(m_hwnd, m_state, GetClipboardText(), true);
+    }
+    void Erase(bool forward) override
+    {
+        if (!Editable(m_hwnd))
+            return;
+        if (forward ? m_state.buffer.DeleteForward() : m_state.buffer.DeleteBack())
+            Changed(m_hwnd, m_state);
+    }
+
+private:
+    HWND m_hwnd;
+    EditState& m_state;
+};
 
 void OnChar(HWND hwnd, EditState& state, unsigned char c)
 {
     if (c == '\b') {
-        Delete(hwnd, state, false);
+        EditKeys(hwnd, state).Erase(false);
         return;
     }
     // Other control characters (Tab, Enter, Escape) belong to the dialog.
@@ -181,25 +138,19 @@ void SelectRun(HWND hwnd, EditState& state, int x)
 {
     const auto [start, end] = state.buffer.RunAt(EditPositionAt(hwnd, state, x));
     state.buffer.SetSel(long(start), long(end));
-    state.clicks.Forget();
     Refresh(hwnd, state);
 }
 
 void OnButtonDown(HWND hwnd, WPARAM keys, POINT point)
 {
-    if (GetFocus() != hwnd)
-        SetFocus(hwnd);
-    // Taking the focus may have run the parent's code.
-    EditState* state = IsWindow(hwnd) ? States().Find(hwnd) : nullptr;
+    EditState* state = FocusForPress(States(), hwnd);
     if (!state)
         return;
     MeasureEditFont(hwnd, *state);
-    const LONG time = GetMessageTime();
-    if (state->clicks.IsSecond(point, time)) {
+    if (state->clicks.Press(point, GetMessageTime())) {
         SelectRun(hwnd, *state, point.x);
         return;
     }
-    state->clicks.Remember(point, time);
     state->buffer.MoveTo(EditPositionAt(hwnd, *state, point.x), (keys & MK_SHIFT) != 0);
     state->dragging = true;
     SetCapture(hwnd);
@@ -217,25 +168,8 @@ void OnMouseMove(HWND hwnd, EditState& state, POINT point)
 
 void OnFocus(HWND hwnd, EditState& state, bool gained)
 {
-    state.focused = gained;
-    state.caretOn = gained;
-    if (gained)
-        SetTimer(hwnd, kCaretTimer, kBlinkPeriod, nullptr);
-    else
-        KillTimer(hwnd, kCaretTimer);
-    InvalidateRect(hwnd, nullptr, FALSE);
+    state.caret.Focus(hwnd, gained);
     NotifyParent(hwnd, gained ? EN_SETFOCUS : EN_KILLFOCUS);
-}
-
-void OnBlink(HWND hwnd, EditState& state)
-{
-    if (!state.focused) {
-        KillTimer(hwnd, kCaretTimer);
-        return;
-    }
-    state.caretOn = !state.caretOn;
-    const RECT caret = EditCaretRect(hwnd, state);
-    InvalidateRect(hwnd, &caret, FALSE);
 }
 
 LRESULT CopyText(const EditState& state, WPARAM size, LPARAM buffer)
@@ -357,13 +291,15 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         OnFocus(hwnd, *state, message == WM_SETFOCUS);
         return 0;
     case WM_TIMER:
-        if (wParam != kCaretTimer)
+        if (wParam != TextCaret::kTimer)
             return DefWindowProc(hwnd, message, wParam, lParam);
-        OnBlink(hwnd, *state);
+        state->caret.Blink(hwnd, [&] { return EditCaretRect(hwnd, *state); });
         return 0;
-    case WM_KEYDOWN:
-        OnKeyDown(hwnd, *state, UINT(wParam));
+    case WM_KEYDOWN: {
+        EditKeys keys(hwnd, *state);
+        OnTextKey(keys, UINT(wParam), HeldNow());
         return 0;
+    }
     case WM_CHAR:
         OnChar(hwnd, *state, static_cast<unsigned char>(wParam));
         return 0;

@@ -6,6 +6,7 @@
 #include "platform/base/types.h"
 #include "platform/controls/double_click.h"
 #include "platform/controls/edit_buffer.h"
+#include "platform/controls/text_caret.h"
 
 namespace plat {
 
@@ -13,8 +14,7 @@ struct EditState {
     EditBuffer buffer;
     HFONT font = nullptr;
     int scroll = 0;  // pixels of text scrolled off the left of the text area
-    bool focused = false;
-    bool caretOn = false;   // the blink phase: caret drawn
+    TextCaret caret;
     bool dragging = false;  // the left button was pressed in the control and is held
 
     ClickHistory clicks;

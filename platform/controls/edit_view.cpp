@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/rect.h"
 #include "platform/controls/control_colors.h"
 #include "platform/gdi/text.h"
 #include "platform/user/metrics.h"
@@ -22,15 +23,6 @@ int Width(const RECT& r) { return std::max(0, int(r.right - r.left)); }
 int LineTop(const RECT& area, const EditState& state)
 {
     return area.top + std::max(0, (int(area.bottom - area.top) - state.lineHeight) / 2);
-}
-
-RECT Clip(RECT r, const RECT& area)
-{
-    r.left = std::max(r.left, area.left);
-    r.right = std::min(r.right, area.right);
-    r.top = std::max(r.top, area.top);
-    r.bottom = std::min(r.bottom, area.bottom);
-    return r;
 }
 
 // Draws the characters from start to end that reach into the clip (and one
@@ -56,8 +48,9 @@ void DrawSelection(HDC hdc, const EditState& state, const RECT& area, int x0, in
     const EditBuffer& buffer = state.buffer;
     const std::size_t start = buffer.SelStart();
     const std::size_t end = buffer.SelEnd();
-    const RECT band = Clip({x0 + EditTextX(state, start), y, x0 + EditTextX(state, end), y + state.lineHeight}, area);
-    if (band.left >= band.right)
+    const RECT band =
+        Intersection({x0 + EditTextX(state, start), y, x0 + EditTextX(state, end), y + state.lineHeight}, area);
+    if (IsEmpty(band))
         return;
     const COLORREF text = SetTextColor(hdc, GetSysColor(COLOR_HIGHLIGHTTEXT));
     const COLORREF back = SetBkColor(hdc, GetSysColor(COLOR_HIGHLIGHT));
@@ -150,7 +143,7 @@ RECT EditCaretRect(HWND hwnd, const EditState& state)
     const RECT area = EditTextArea(hwnd);
     const int x = area.left - state.scroll + EditTextX(state, state.buffer.Caret());
     const int y = LineTop(area, state);
-    return Clip({x, y, x + 1, y + state.lineHeight}, area);
+    return Intersection({x, y, x + 1, y + state.lineHeight}, area);
 }
 
 void PaintEdit(HWND hwnd, HDC hdc, const EditState& state)
@@ -170,10 +163,10 @@ void PaintEdit(HWND hwnd, HDC hdc, const EditState& state)
     const int x0 = area.left - state.scroll;
     const int y = LineTop(area, state);
     DrawRun(hdc, state, area, {x0, y}, 0, state.buffer.Size(), ETO_CLIPPED);
-    const bool showSelection = state.focused || (StyleOf(hwnd) & ES_NOHIDESEL);
+    const bool showSelection = state.caret.Focused() || (StyleOf(hwnd) & ES_NOHIDESEL);
     if (showSelection && state.buffer.HasSelection())
         DrawSelection(hdc, state, area, x0, y);
-    if (state.focused && state.caretOn) {
+    if (state.caret.Drawn()) {
         const RECT caret = EditCaretRect(hwnd, state);
         const OwnedGdi<HBRUSH> ink(CreateSolidBrush(GetTextColor(hdc)));
         FillRect(hdc, &caret, ink.get());

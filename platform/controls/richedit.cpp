@@ -86,13 +86,13 @@ void Paint(HWND hwnd, RichEdit& edit)
     const rich::RichLayout& layout = Laid(hwnd, edit);
     RECT client;
     GetClientRect(hwnd, &client);
-    const bool showSelection = edit.focused || (GetWindowLong(hwnd, GWL_STYLE) & ES_NOHIDESEL);
+    const bool showSelection = edit.caret.Focused() || (GetWindowLong(hwnd, GWL_STYLE) & ES_NOHIDESEL);
     rich::View view{layout, edit.fonts, ScrollOffset(hwnd, edit), 0, 0, std::nullopt, Background(edit)};
     if (showSelection) {
         view.selStart = edit.text.SelStart();
         view.selEnd = edit.text.SelEnd();
     }
-    if (edit.focused && edit.caretOn && !edit.text.HasSelection())
+    if (edit.caret.Drawn() && !edit.text.HasSelection())
         view.caret = CaretRect(hwnd, edit);
     PAINTSTRUCT ps;
     const HDC hdc = BeginPaint(hwnd, &ps);
@@ -222,7 +222,7 @@ LRESULT RichEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;  // the documents name their own fonts
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-        OnRichFocus(hwnd, edit, message == WM_SETFOCUS);
+        edit.caret.Focus(hwnd, message == WM_SETFOCUS);
         return 0;
     case WM_TIMER:
         return OnRichTimer(hwnd, edit, UINT_PTR(wParam)) ? 0 : DefWindowProc(hwnd, message, wParam, lParam);

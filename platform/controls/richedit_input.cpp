@@ -4,8 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/controls/edit_shortcuts.h"
+#include "platform/controls/control_window.h"
 #include "platform/controls/rich_text.h"
+#include "platform/controls/text_keys.h"
 #include "platform/user/clipboard.h"
 #include "platform/user/user.h"
 
@@ -15,8 +16,6 @@ namespace {
 
 // Three lines a notch.
 constexpr int kWheelPerLine = WHEEL_DELTA / 3;
-
-bool Held(int virtualKey) { return GetKeyState(virtualKey) < 0; }
 
 bool Editable(HWND hwnd) { return !(GetWindowLong(hwnd, GWL_STYLE) & ES_READONLY); }
 
@@ -77,16 +76,30 @@ void Climb(HWND hwnd, RichEdit& edit, UINT key, bool extend)
     edit.goalX = goal;
 }
 
-void HomeOrEnd(HWND hwnd, RichEdit& edit, bool end, bool extend)
-{
-    std::size_t target = end ? edit.text.Size() : 0;
-    if (!Held(VK_CONTROL)) {
-        const rich::RichLayout& layout = Laid(hwnd, edit);
-        const rich::Line& line = layout.lines[layout.LineOf(edit.text.Caret())];
-        target = end ? line.caretEnd : line.start;
+bool IsVertical(UINT key) { return key == VK_UP || key == VK_DOWN || key == VK_PRIOR || key == VK_NEXT; }
+
+// The rich edit's side of the keys it shares with the edit.
+class RichKeys final : public TextKeyTarget {
+public:
+    RichKeys(HWND hwnd, RichEdit& edit) : m_hwnd(hwnd), m_edit(edit) {}
+
+    EditBuffer& Text() override { return m_edit.text; }
+    void MoveCaret(std::size_t position, bool extend) override { plat::MoveCaret(m_hwnd, m_edit, position, extend); }
+    std::size_t LineEdge(bool end) override
+    {
+        const rich::RichLayout& layout = Laid(m_hwnd, m_edit);
+        const rich::Line& line = layout.lines[layout.LineOf(m_edit.text.Caret())];
+        return end ? line.caretEnd : line.start;
     }
-    MoveCaret(hwnd, edit, target, extend);
-}
+    void Copy() override { CopyRichSelection(m_edit); }
+    void Cut() override { CutRichSelection(m_hwnd, m_edit); }
+    void Paste() override { PasteIntoRich(m_hwnd, m_edit); }
+    void Erase(bool forward) override { plat::Erase(m_hwnd, m_edit, forward); }
+
+private:
+    HWND m_hwnd;
+    RichEdit& m_edit;
+};
 
 // The characters around the point that make a word, with the spaces after
 // it; or the run of spaces or signs there.
@@ -156,64 +169,16 @@ void RepeatDrag(HWND hwnd, RichEdit& edit)
     ExtendTo(hwnd, edit, point);
 }
 
-void Blink(HWND hwnd, RichEdit& edit)
-{
-    if (!edit.focused) {
-        KillTimer(hwnd, kRichCaretTimer);
-        return;
-    }
-    edit.caretOn = !edit.caretOn;
-    const RECT caret = CaretRect(hwnd, edit);
-    InvalidateRect(hwnd, &caret, FALSE);
-}
-
 }  // namespace
 
 void OnRichKeyDown(HWND hwnd, RichEdit& edit, UINT key)
 {
-    // AltGr comes as Ctrl+Alt and types characters; it is no shortcut.
-    const bool control = Held(VK_CONTROL) && !Held(VK_MENU);
-    const bool shift = Held(VK_SHIFT);
-    if (key != VK_UP && key != VK_DOWN && key != VK_PRIOR && key != VK_NEXT)
+    if (!IsVertical(key))
         edit.goalX = -1;
-    switch (ShortcutOf(key, control, shift)) {
-    case EditShortcut::SelectAll:
-        edit.text.MoveTo(0, false);
-        MoveCaret(hwnd, edit, edit.text.Size(), true);
-        return;
-    case EditShortcut::Copy:
-        CopyRichSelection(edit);
-        return;
-    case EditShortcut::Cut:
-        CutRichSelection(hwnd, edit);
-        return;
-    case EditShortcut::Paste:
-        PasteIntoRich(hwnd, edit);
-        return;
-    case EditShortcut::None:
-        break;
-    }
-    switch (key) {
-    case VK_LEFT:
-    case VK_RIGHT:
-        MoveCaret(hwnd, edit, edit.text.StepTarget(key == VK_RIGHT, shift, control), shift);
-        break;
-    case VK_UP:
-    case VK_DOWN:
-    case VK_PRIOR:
-    case VK_NEXT:
-        Climb(hwnd, edit, key, shift);
-        break;
-    case VK_HOME:
-    case VK_END:
-        HomeOrEnd(hwnd, edit, key == VK_END, shift);
-        break;
-    case VK_DELETE:
-        Erase(hwnd, edit, true);
-        break;
-    default:
-        break;
-    }
+    const HeldModifiers held = HeldNow();
+    RichKeys keys(hwnd, edit);
+    if (!OnTextKey(keys, key, held) && IsVertical(key))
+        Climb(hwnd, edit, key, held.shift);
 }
 
 void OnRichChar(HWND hwnd, RichEdit& edit, unsigned char c)
@@ -235,19 +200,14 @@ void OnRichChar(HWND hwnd, RichEdit& edit, unsigned char c)
 
 void OnRichButtonDown(HWND hwnd, WPARAM keys, POINT point)
 {
-    if (GetFocus() != hwnd)
-        SetFocus(hwnd);
-    RichEdit* edit = IsWindow(hwnd) ? RichEdits().Find(hwnd) : nullptr;
+    RichEdit* edit = FocusForPress(RichEdits(), hwnd);
     if (!edit)
         return;
     edit->goalX = -1;
-    const LONG time = GetMessageTime();
-    if (edit->clicks.IsSecond(point, time)) {
-        edit->clicks.Forget();
+    if (edit->clicks.Press(point, GetMessageTime())) {
         SelectWord(hwnd, *edit, point);
         return;
     }
-    edit->clicks.Remember(point, time);
     MoveCaret(hwnd, *edit, PositionAtPoint(hwnd, *edit, point), (keys & MK_SHIFT) != 0);
     edit->selecting = true;
     SetCapture(hwnd);
@@ -318,22 +278,11 @@ void OnRichWheel(HWND hwnd, RichEdit& edit, int delta)
         ScrollToLine(hwnd, edit, static_cast<long long>(edit.firstLine) - lines);
 }
 
-void OnRichFocus(HWND hwnd, RichEdit& edit, bool gained)
-{
-    edit.focused = gained;
-    edit.caretOn = gained;
-    if (gained)
-        SetTimer(hwnd, kRichCaretTimer, kRichBlinkPeriod, nullptr);
-    else
-        KillTimer(hwnd, kRichCaretTimer);
-    InvalidateRect(hwnd, nullptr, FALSE);
-}
-
 bool OnRichTimer(HWND hwnd, RichEdit& edit, UINT_PTR id)
 {
     switch (id) {
-    case kRichCaretTimer:
-        Blink(hwnd, edit);
+    case TextCaret::kTimer:
+        edit.caret.Blink(hwnd, [&] { return CaretRect(hwnd, edit); });
         return true;
     case kRichBarTimer:
         RepeatOnBar(hwnd, edit);

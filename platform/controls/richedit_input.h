@@ -18,7 +18,6 @@ void OnRichButtonUp(HWND hwnd, RichEdit& edit);
 void OnRichCaptureLost(HWND hwnd, RichEdit& edit);
 void OnRichBarPress(HWND hwnd, RichEdit& edit, POINT screen);
 void OnRichWheel(HWND hwnd, RichEdit& edit, int delta);
-void OnRichFocus(HWND hwnd, RichEdit& edit, bool gained);
 // False for a timer that is not the control's own.
 bool OnRichTimer(HWND hwnd, RichEdit& edit, UINT_PTR id);
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/base/rect.h"
 #include "platform/controls/offscreen.h"
 #include "platform/controls/rich_text.h"
 #include "platform/controls/rich_view.h"
@@ -198,10 +199,7 @@ void MoveCaret(HWND hwnd, RichEdit& edit, std::size_t position, bool extend)
         --position;
     edit.text.MoveTo(position, extend);
     ScrollCaretIntoView(hwnd, edit);
-    if (edit.focused) {
-        edit.caretOn = true;
-        SetTimer(hwnd, kRichCaretTimer, kRichBlinkPeriod, nullptr);
-    }
+    edit.caret.Restart(hwnd);
     InvalidateRect(hwnd, nullptr, FALSE);
 }
 
@@ -246,7 +244,7 @@ void DrawScrollBarNow(HWND hwnd, RichEdit& edit)
     if (!(GetWindowLong(hwnd, GWL_STYLE) & WS_VSCROLL) || !IsWindowVisible(hwnd))
         return;
     const RECT bar = ScrollBarRect(hwnd);
-    if (bar.right <= bar.left || bar.bottom <= bar.top)
+    if (IsEmpty(bar))
         return;
     const POINT origin = ClientOffset(hwnd);
     const ScrollRange range = RangeOf(hwnd, edit);

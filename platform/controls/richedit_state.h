@@ -14,14 +14,14 @@
 #include "platform/controls/rich_layout.h"
 #include "platform/controls/rtf_reader.h"
 #include "platform/controls/scroll_bar.h"
+#include "platform/controls/text_caret.h"
 
 namespace plat {
 
-// Ids of the control's own timers, out of the way of ids a program gives its timers.
-inline constexpr UINT_PTR kRichCaretTimer = 0xCA7E;
+// Ids of the control's own timers besides the caret's, out of the way of ids a
+// program gives its timers.
 inline constexpr UINT_PTR kRichBarTimer = 0x5C01;
 inline constexpr UINT_PTR kRichDragTimer = 0x5C02;
-inline constexpr UINT kRichBlinkPeriod = 500;
 
 struct RichEdit {
     rtf::Document document;
@@ -34,8 +34,7 @@ struct RichEdit {
     COLORREF background = RGB(255, 255, 255);
     bool systemBackground = true;
 
-    bool focused = false;
-    bool caretOn = false;    // the blink phase: caret drawn
+    TextCaret caret;
     bool selecting = false;  // the left button went down on the text and is held
     int goalX = -1;          // where Up and Down aim, kept over a run of them
     int wheel = 0;           // wheel turns not yet worth a line

@@ -30,7 +30,7 @@ void DrawArrowButton(HDC hdc, const RECT& box, Arrow arrow, bool pressed, bool e
 {
     FillColor(hdc, box, GetSysColor(COLOR_BTNFACE));
     const RECT face = DrawEdge3d(hdc, box, pressed ? Edge::Pushed : Edge::Raised);
-    DrawArrow(hdc, pressed ? Shift(face, 1, 1) : face, arrow, enabled);
+    DrawArrow(hdc, pressed ? Offset(face, 1, 1) : face, arrow, enabled);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ void DrawArrows(HWND hwnd, const Spin& spin, HDC hdc)
         FillColor(dc, box, GetSysColor(COLOR_BTNFACE));
         RECT face = DrawEdge3d(dc, box, pressed ? Edge::Sunken : Edge::Raised);
         if (pressed)
-            face = Shift(face, 1, 1);
+            face = Offset(face, 1, 1);
         const Arrow arrow = horizontal ? (part == SpinArrow::Lower ? Arrow::Left : Arrow::Right)
                                        : (part == SpinArrow::Lower ? Arrow::Down : Arrow::Up);
         DrawArrow(dc, face, arrow, enabled);

@@ -1,9 +1,10 @@
 // Lines with the selected pen, from the current position to a point that is
 // not drawn itself.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/gdi/area.h"
+#include "platform/base/rect.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/pen.h"
@@ -57,7 +58,7 @@ void DrawLine(plat::DeviceContext& dc, std::int64_t x0, std::int64_t y0, std::in
     std::int64_t last = 0;
     StepsWithin(majorStart, majorStep, majorLow, majorHigh, major, first, last);
     plat::Surface& surface = dc.Target();
-    plat::Area drawn{INT64_MAX, INT64_MAX, INT64_MIN, INT64_MIN};
+    RECT drawn{};
     for (std::int64_t i = first; i < last; ++i) {
         const std::int64_t along = majorStart + i * majorStep;
         const std::int64_t across = minorStart + minorStep * ((2 * i * minor + major) / (2 * major));
@@ -66,11 +67,9 @@ void DrawLine(plat::DeviceContext& dc, std::int64_t x0, std::int64_t y0, std::in
         const std::int64_t x = xMajor ? along : across;
         const std::int64_t y = xMajor ? across : along;
         surface.Row(int(y))[x] = pixel;
-        drawn = {std::min(drawn.left, x), std::min(drawn.top, y), std::max(drawn.right, x + 1),
-                 std::max(drawn.bottom, y + 1)};
+        drawn = plat::Union(drawn, {LONG(x), LONG(y), LONG(x + 1), LONG(y + 1)});
     }
-    if (!drawn.Empty())
-        surface.AddDamage(drawn.ToRect());
+    surface.AddDamage(drawn);
 }
 
 }  // namespace

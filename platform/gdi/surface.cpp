@@ -1,6 +1,6 @@
 #include "platform/gdi/surface.h"
 
-#include <algorithm>
+#include "platform/base/rect.h"
 
 namespace plat {
 
@@ -14,19 +14,7 @@ COLORREF Surface::Color(int x, int y) const
     return Contains(x, y) ? ToColorref(Row(y)[x]) : CLR_INVALID;
 }
 
-void Surface::AddDamage(const RECT& area)
-{
-    if (area.left >= area.right || area.top >= area.bottom)
-        return;
-    if (m_damage.left >= m_damage.right) {
-        m_damage = area;
-        return;
-    }
-    m_damage.left = std::min(m_damage.left, area.left);
-    m_damage.top = std::min(m_damage.top, area.top);
-    m_damage.right = std::max(m_damage.right, area.right);
-    m_damage.bottom = std::max(m_damage.bottom, area.bottom);
-}
+void Surface::AddDamage(const RECT& area) { m_damage = Union(m_damage, area); }
 
 RECT Surface::TakeDamage()
 {

@@ -1,5 +1,6 @@
 #include "platform/gdi/text.h"
 
+#include "platform/base/rect.h"
 #include "platform/gdi/font.h"
 #include "platform/gdi/text_device.h"
 
@@ -52,7 +53,7 @@ RECT DrawLine(const TextDevice& device, const plat::FontObject& font, const plat
             device.target, RECT{x, y, x + line.width, y + face.Metrics().Height()}, device.bkColor);
     }
     const RECT ink = plat::DrawTextLine(device.target, face, line, x, y, StyleOf(device, font.LogFont()));
-    return plat::BoundingRect(touched, ink);
+    return plat::Union(touched, ink);
 }
 
 }  // namespace
@@ -127,14 +128,14 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR te
     if (rect) {
         const RECT area = Offset(*rect, device->origin);
         if (options & ETO_CLIPPED) {
-            device->target.clip = plat::OverlapRect(device->target.clip, area);
+            device->target.clip = plat::Intersection(device->target.clip, area);
         }
         if (options & ETO_OPAQUE) {
             touched = plat::FillTextBackground(device->target, area, device->bkColor);
         }
     }
     const RECT ink = DrawLine(*device, font, line, Shift(x, device->origin.x), Shift(y, device->origin.y));
-    touched = plat::BoundingRect(touched, ink);
+    touched = plat::Union(touched, ink);
     device->Damage(touched);
     return TRUE;
 }
@@ -156,13 +157,13 @@ int DrawText(HDC hdc, LPCSTR text, int length, RECT* rect, UINT format)
     }
 
     if (!(format & DT_NOCLIP)) {
-        device->target.clip = plat::OverlapRect(device->target.clip, Offset(*rect, device->origin));
+        device->target.clip = plat::Intersection(device->target.clip, Offset(*rect, device->origin));
     }
     RECT touched{};
     for (const plat::TextLine& line : block.lines) {
         const RECT ink =
             DrawLine(*device, font, line, Shift(line.x, device->origin.x), Shift(line.y, device->origin.y));
-        touched = plat::BoundingRect(touched, ink);
+        touched = plat::Union(touched, ink);
     }
     device->Damage(touched);
     const bool fromTop = (format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM));

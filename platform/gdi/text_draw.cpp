@@ -1,5 +1,6 @@
 #include "platform/gdi/text_draw.h"
 
+#include "platform/base/rect.h"
 #include "platform/gdi/color.h"
 
 #include <algorithm>
@@ -8,11 +9,9 @@ namespace plat {
 
 namespace {
 
-bool IsEmpty(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
-
 RECT VisibleClip(const PixelTarget& target)
 {
-    return OverlapRect(target.clip, RECT{0, 0, target.width, target.height});
+    return Intersection(target.clip, RECT{0, 0, target.width, target.height});
 }
 
 std::uint32_t Encode(const PixelTarget& target, COLORREF color)
@@ -33,7 +32,7 @@ std::uint32_t Blend(std::uint32_t under, std::uint32_t over, unsigned coverage)
 
 RECT Fill(const PixelTarget& target, const RECT& area, std::uint32_t pixel)
 {
-    const RECT r = OverlapRect(area, VisibleClip(target));
+    const RECT r = Intersection(area, VisibleClip(target));
     for (LONG y = r.top; y < r.bottom; ++y) {
         std::uint32_t* row = target.pixels + std::ptrdiff_t(y) * target.stride;
         std::fill(row + r.left, row + r.right, pixel);
@@ -44,7 +43,7 @@ RECT Fill(const PixelTarget& target, const RECT& area, std::uint32_t pixel)
 RECT DrawGlyph(const PixelTarget& target, const RECT& clip, const Glyph& glyph, int x, int y,
                std::uint32_t pixel)
 {
-    const RECT r = OverlapRect(RECT{x, y, x + glyph.width, y + glyph.rows}, clip);
+    const RECT r = Intersection(RECT{x, y, x + glyph.width, y + glyph.rows}, clip);
     for (LONG py = r.top; py < r.bottom; ++py) {
         std::uint32_t* row = target.pixels + std::ptrdiff_t(py) * target.stride;
         const std::uint8_t* mask = &glyph.coverage[std::size_t(py - y) * std::size_t(glyph.width)];
@@ -61,25 +60,6 @@ RECT DrawGlyph(const PixelTarget& target, const RECT& clip, const Glyph& glyph, 
 }
 
 }  // namespace
-
-RECT BoundingRect(const RECT& a, const RECT& b)
-{
-    if (IsEmpty(a)) {
-        return IsEmpty(b) ? RECT{} : b;
-    }
-    if (IsEmpty(b)) {
-        return a;
-    }
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-            std::max(a.bottom, b.bottom)};
-}
-
-RECT OverlapRect(const RECT& a, const RECT& b)
-{
-    const RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-                 std::min(a.bottom, b.bottom)};
-    return IsEmpty(r) ? RECT{} : r;
-}
 
 RECT FillTextBackground(const PixelTarget& target, const RECT& area, COLORREF color)
 {
@@ -104,17 +84,17 @@ RECT DrawTextLine(const PixelTarget& target, FontFace& face, const TextLine& lin
         const Glyph& glyph = face.GetGlyph(laid.character);
         const int advance = i < line.advances.size() ? line.advances[i] : glyph.advance;
         const RECT ink = DrawGlyph(target, clip, glyph, pen + glyph.left, baseline - glyph.top, pixel);
-        touched = BoundingRect(touched, ink);
+        touched = Union(touched, ink);
         if (laid.underlined) {
-            touched = BoundingRect(touched, rule(pen, pen + advance, underlineTop));
+            touched = Union(touched, rule(pen, pen + advance, underlineTop));
         }
         pen += advance;
     }
     if (style.underline) {
-        touched = BoundingRect(touched, rule(x, pen, underlineTop));
+        touched = Union(touched, rule(x, pen, underlineTop));
     }
     if (style.strikeOut) {
-        touched = BoundingRect(touched, rule(x, pen, baseline - metrics.strikeOffset));
+        touched = Union(touched, rule(x, pen, baseline - metrics.strikeOffset));
     }
     return touched;
 }

@@ -31,9 +31,4 @@ RECT FillTextBackground(const PixelTarget& target, const RECT& area, COLORREF co
 RECT DrawTextLine(const PixelTarget& target, FontFace& face, const TextLine& line, int x, int top,
                   const TextStyle& style);
 
-// The smallest rectangle holding both; an empty one adds nothing.
-RECT BoundingRect(const RECT& a, const RECT& b);
-// The part both share; an empty rectangle when they do not meet.
-RECT OverlapRect(const RECT& a, const RECT& b);
-
 }  // namespace plat

@@ -1,5 +1,6 @@
 #include "platform/user/hit_test.h"
 
+#include "platform/base/rect.h"
 #include "platform/user/input.h"
 #include "platform/user/window_internal.h"
 #include "platform/user/window_state.h"
@@ -8,17 +9,12 @@ namespace plat {
 
 namespace {
 
-bool Inside(const RECT& rect, POINT point)
-{
-    return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
-}
-
 bool InClientArea(const Window& window, POINT screen)
 {
     const POINT origin = ClientOrigin(window);
     const RECT client = ClientInWindow(window);
     const RECT area{origin.x, origin.y, origin.x + client.right - client.left, origin.y + client.bottom - client.top};
-    return Inside(area, screen);
+    return Contains(area, screen);
 }
 
 Hit HitInside(HWND hwnd, POINT screen)
@@ -31,7 +27,7 @@ Hit HitInside(HWND hwnd, POINT screen)
         for (HWND child : children) {
             const Window* candidate = LookupWindow(child);
             if (!candidate || !(candidate->style & WS_VISIBLE) || (candidate->style & WS_DISABLED) ||
-                !Inside(ScreenRect(*candidate), screen))
+                !Contains(ScreenRect(*candidate), screen))
                 continue;
             const Hit hit = HitInside(child, screen);
             if (hit.code != HTTRANSPARENT)
@@ -48,7 +44,7 @@ Hit HitTest(POINT screen)
     const std::vector<HWND> tops = Windows().topLevels;
     for (HWND top : tops) {
         const Window* window = LookupWindow(top);
-        if (!window || !IsShown(*window) || !Inside(ScreenRect(*window), screen))
+        if (!window || !IsShown(*window) || !Contains(ScreenRect(*window), screen))
             continue;
         if (window->style & WS_DISABLED)
             return {top, HTERROR};
@@ -78,7 +74,7 @@ HWND ChildWindowFromPoint(HWND parent, POINT point)
     if (point.x < 0 || point.y < 0 || point.x >= client.right - client.left || point.y >= client.bottom - client.top)
         return nullptr;
     for (HWND child : window->children)
-        if (const Window* candidate = LookupWindow(child); candidate && Inside(candidate->rect, point))
+        if (const Window* candidate = LookupWindow(child); candidate && Contains(candidate->rect, point))
             return child;
     return parent;
 }

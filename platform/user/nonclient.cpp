@@ -73,13 +73,13 @@ void PaintFrame(Window& window)
 LRESULT FrameHitTest(const Window& window, POINT screen)
 {
     const RECT rect = ScreenRect(window);
-    if (screen.x < rect.left || screen.y < rect.top || screen.x >= rect.right || screen.y >= rect.bottom)
+    if (!Contains(rect, screen))
         return HTNOWHERE;
     const RECT client = Offset(ClientInWindow(window), rect.left, rect.top);
-    if (screen.x >= client.left && screen.y >= client.top && screen.x < client.right && screen.y < client.bottom)
+    if (Contains(client, screen))
         return HTCLIENT;
     const RECT bar = Offset(VScrollBarInWindow(window), rect.left, rect.top);
-    if (screen.x >= bar.left && screen.y >= bar.top && screen.x < bar.right && screen.y < bar.bottom)
+    if (Contains(bar, screen))
         return HTVSCROLL;
     if ((window.style & WS_CAPTION) == WS_CAPTION && screen.y < client.top && screen.y >= client.top - GetSystemMetrics(SM_CYCAPTION) &&
         screen.x >= client.left && screen.x < client.right)
