@@ -71,11 +71,6 @@ CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
 {
 }
 
-CDialog::CDialog(LPCSTR lpszTemplateName, CWnd* pParentWnd)
-    : m_lpszTemplateName(lpszTemplateName), m_pParentWnd(pParentWnd)
-{
-}
-
 CDialog::CDialog() = default;
 
 BOOL CDialog::InitModalIndirect(const plat::DialogTemplate& dialogTemplate, CWnd* pParentWnd)

@@ -12,7 +12,6 @@
 class CDialog : public CWnd {
 public:
     explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
-    explicit CDialog(LPCSTR lpszTemplateName, CWnd* pParentWnd = nullptr);
     // A dialog made from a template held in memory instead of a resource.
     CDialog();
     BOOL InitModalIndirect(const plat::DialogTemplate& dialogTemplate, CWnd* pParentWnd = nullptr);

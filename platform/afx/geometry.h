@@ -75,7 +75,6 @@ public:
     void SetRect(int x1, int y1, int x2, int y2) { *this = CRect(x1, y1, x2, y2); }
     void SetRect(POINT topLeft, POINT bottomRight) { *this = CRect(topLeft, bottomRight); }
     void SetRectEmpty() { SetRect(0, 0, 0, 0); }
-    void CopyRect(LPCRECT lpSrcRect) { *this = CRect(lpSrcRect); }
     void NormalizeRect();
 
     void OffsetRect(int x, int y);

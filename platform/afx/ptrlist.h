@@ -23,7 +23,6 @@ public:
     CPtrList& operator=(const CPtrList&) = delete;
 
     INT_PTR GetCount() const { return m_nCount; }
-    INT_PTR GetSize() const { return m_nCount; }
     BOOL IsEmpty() const { return m_nCount == 0; }
 
     // The head and tail of a non-empty list.

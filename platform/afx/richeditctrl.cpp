@@ -21,17 +21,3 @@ COLORREF CRichEditCtrl::SetBackgroundColor(BOOL bSysColor, COLORREF cr)
 {
     return COLORREF(SendMessage(EM_SETBKGNDCOLOR, WPARAM(bSysColor), LPARAM(cr)));
 }
-
-void CRichEditCtrl::SetSel(long nStartChar, long nEndChar)
-{
-    CHARRANGE range{LONG(nStartChar), LONG(nEndChar)};
-    SendMessage(EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
-}
-
-void CRichEditCtrl::GetSel(long& nStartChar, long& nEndChar) const
-{
-    CHARRANGE range{0, 0};
-    SendMessage(EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&range));
-    nStartChar = range.cpMin;
-    nEndChar = range.cpMax;
-}

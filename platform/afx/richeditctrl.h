@@ -20,6 +20,4 @@ public:
     long StreamIn(int nFormat, EDITSTREAM& es);
     // bSysColor TRUE: the system window colour; returns the previous colour.
     COLORREF SetBackgroundColor(BOOL bSysColor, COLORREF cr);
-    void SetSel(long nStartChar, long nEndChar);
-    void GetSel(long& nStartChar, long& nEndChar) const;
 };

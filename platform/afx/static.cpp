@@ -1,11 +1,5 @@
 #include "platform/afx/static.h"
 
-BOOL CStatic::Create(LPCSTR lpszText, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
-{
-    RegisterStaticClass();
-    return CWnd::Create("Static", lpszText, dwStyle, rect, pParentWnd, nID);
-}
-
 HBITMAP CStatic::SetBitmap(HBITMAP hBitmap)
 {
     return reinterpret_cast<HBITMAP>(SendMessage(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(hBitmap)));

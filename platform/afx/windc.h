@@ -1,5 +1,5 @@
 // Device contexts tied to a window for the object's lifetime: the paint DC of
-// WM_PAINT (BeginPaint to EndPaint), and the client and whole-window DCs.
+// WM_PAINT (BeginPaint to EndPaint), and the client DC.
 #pragma once
 
 #include "platform/afx/dc.h"
@@ -22,15 +22,6 @@ class CClientDC : public CDC {
 public:
     explicit CClientDC(CWnd* pWnd);
     ~CClientDC() override;
-
-protected:
-    HWND m_hWnd;
-};
-
-class CWindowDC : public CDC {
-public:
-    explicit CWindowDC(CWnd* pWnd);
-    ~CWindowDC() override;
 
 protected:
     HWND m_hWnd;

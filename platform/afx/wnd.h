@@ -53,7 +53,6 @@ public:
     DWORD GetExStyle() const { return DWORD(::GetWindowLong(m_hWnd, GWL_EXSTYLE)); }
     // Whether anything changed; nFlags other than 0 go to SetWindowPos to redraw the frame.
     BOOL ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags = 0);
-    BOOL ModifyStyleEx(DWORD dwRemove, DWORD dwAdd, UINT nFlags = 0);
     int GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
     CWnd* GetDlgItem(int nID) const { return FromHandle(::GetDlgItem(m_hWnd, nID)); }
     CWnd* GetParent() const { return FromHandle(::GetParent(m_hWnd)); }
@@ -74,19 +73,12 @@ public:
     BOOL EnableWindow(BOOL bEnable = TRUE) { return ::EnableWindow(m_hWnd, bEnable); }
     BOOL IsWindowEnabled() const { return ::IsWindowEnabled(m_hWnd); }
     BOOL SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags);
-    void MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint = TRUE)
-    {
-        ::MoveWindow(m_hWnd, x, y, nWidth, nHeight, bRepaint);
-    }
-    void MoveWindow(LPCRECT lpRect, BOOL bRepaint = TRUE);
     void GetWindowRect(LPRECT lpRect) const { ::GetWindowRect(m_hWnd, lpRect); }
     void GetClientRect(LPRECT lpRect) const { ::GetClientRect(m_hWnd, lpRect); }
     void ClientToScreen(LPPOINT lpPoint) const { ::ClientToScreen(m_hWnd, lpPoint); }
     void ClientToScreen(LPRECT lpRect) const;
     void ScreenToClient(LPPOINT lpPoint) const { ::ScreenToClient(m_hWnd, lpPoint); }
     void ScreenToClient(LPRECT lpRect) const;
-    // Centres the window on its owner, or on the work area when it has none.
-    void CenterWindow(CWnd* pAlternateOwner = nullptr);
 
     // Painting.
     void Invalidate(BOOL bErase = TRUE) { ::InvalidateRect(m_hWnd, nullptr, bErase); }
@@ -97,9 +89,6 @@ public:
     {
         return ::RedrawWindow(m_hWnd, lpRectUpdate, nullptr, flags);
     }
-    // A temporary CDC on the client area; give it back with ReleaseDC.
-    CDC* GetDC();
-    int ReleaseDC(CDC* pDC);
 
     // Messages, timers, focus and the mouse.
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const
@@ -135,7 +124,6 @@ public:
     // stays in the queue for the loop outside).
     int RunModalLoop();
     virtual void EndModalLoop(int nResult);
-    BOOL ContinueModal() const { return m_bContinueModal; }
 
 protected:
     // May change the creation parameters; FALSE cancels the creation.
@@ -158,12 +146,10 @@ protected:
     UINT OnNcHitTest(CPoint) { return UINT(Default()); }
     void OnActivateApp(BOOL, DWORD) { Default(); }
     int OnCreate(LPCREATESTRUCT) { return int(Default()); }
-    void OnDestroy() { Default(); }
     // Ends the main window's run, lets go of the window, then PostNcDestroy.
     void OnNcDestroy();
     void OnMouseMove(UINT, CPoint) { Default(); }
     void OnLButtonDown(UINT, CPoint) { Default(); }
-    void OnLButtonUp(UINT, CPoint) { Default(); }
     HCURSOR OnQueryDragIcon() { return reinterpret_cast<HCURSOR>(Default()); }
     HBRUSH OnCtlColor(CDC*, CWnd*, UINT) { return reinterpret_cast<HBRUSH>(Default()); }
 

@@ -192,14 +192,15 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             EndPress(hwnd, state);
         Redraw(hwnd, state, ODA_FOCUS);
         return 0;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        if (GetFocus() != hwnd)
-            SetFocus(hwnd);
-        state.tracking = true;
+    case WM_LBUTTONDOWN: {
+        ButtonState* pressed = FocusForPress(States(), hwnd);
+        if (!pressed)
+            return 0;
+        pressed->tracking = true;
         SetCapture(hwnd);
-        SetPushed(hwnd, state, true);
+        SetPushed(hwnd, *pressed, true);
         return 0;
+    }
     case WM_MOUSEMOVE:
         if (state.tracking)
             SetPushed(hwnd, state, Inside(hwnd, lParam));

@@ -306,10 +306,6 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_LBUTTONDOWN:
         OnButtonDown(hwnd, wParam, PointOf(lParam));
         return 0;
-    case WM_LBUTTONDBLCLK:
-        MeasureEditFont(hwnd, *state);
-        SelectRun(hwnd, *state, GET_X_LPARAM(lParam));
-        return 0;
     case WM_MOUSEMOVE:
         OnMouseMove(hwnd, *state, PointOf(lParam));
         return 0;

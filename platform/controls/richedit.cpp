@@ -233,7 +233,6 @@ LRESULT RichEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         OnRichChar(hwnd, edit, static_cast<unsigned char>(wParam));
         return 0;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
         OnRichButtonDown(hwnd, wParam, PointOf(lParam));
         return 0;
     case WM_MOUSEMOVE:

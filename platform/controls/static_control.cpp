@@ -73,10 +73,6 @@ LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         if (GetWindowLong(hwnd, GWL_STYLE) & SS_NOTIFY)
             NotifyParent(hwnd, STN_CLICKED);
         return 0;
-    case WM_LBUTTONDBLCLK:
-        if (GetWindowLong(hwnd, GWL_STYLE) & SS_NOTIFY)
-            NotifyParent(hwnd, STN_DBLCLK);
-        return 0;
     case WM_GETDLGCODE:
         return DLGC_STATIC;
     case WM_ERASEBKGND:

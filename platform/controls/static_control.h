@@ -10,9 +10,8 @@ inline constexpr UINT STM_GETIMAGE = 0x0173;
 // Image kinds of STM_SETIMAGE and STM_GETIMAGE.
 inline constexpr WPARAM IMAGE_BITMAP = 0;
 
-// WM_COMMAND codes of a static with SS_NOTIFY.
+// The WM_COMMAND code of a static with SS_NOTIFY.
 inline constexpr UINT STN_CLICKED = 0;
-inline constexpr UINT STN_DBLCLK = 1;
 
 // Registers the class; registering again changes nothing.
 void RegisterStaticClass();

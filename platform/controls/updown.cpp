@@ -165,7 +165,6 @@ LRESULT UpDownProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         InvalidateRect(hwnd, nullptr, FALSE);
         return 0;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
         if (const SpinArrow part = PartAt(hwnd, lParam); part != SpinArrow::None && spin.held == SpinArrow::None)
             BeginHold(hwnd, spin, part);
         return 0;

@@ -39,8 +39,7 @@ public:
 
     // How the run ends once the script is played: when the program next
     // waits (the default; polls let a millisecond pass, and after ten virtual
-    // seconds of them the run ends too), or when the clock reaches the given time.
-    void EndWhenScriptDone() { m_endAt.reset(); }
+    // seconds of them the run ends too), or when the clock reaches this time.
     void EndAt(Millis time) { m_endAt = time; }
 
     bool ScriptDone() const { return m_script.empty(); }

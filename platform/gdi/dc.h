@@ -34,7 +34,6 @@ public:
     // Releases its selections; the objects themselves stay alive.
     ~DeviceContext() override;
 
-    bool IsMemory() const { return m_memory; }
     Surface& Target() const { return *m_surface; }
     POINT Origin() const { return m_origin; }
     const RECT& Clip() const { return m_clip; }

@@ -2,6 +2,7 @@
 
 #include "platform/base/rect.h"
 #include "platform/gdi/font.h"
+#include "platform/gdi/screen_dpi.h"
 #include "platform/gdi/text_device.h"
 
 #include <algorithm>
@@ -76,8 +77,8 @@ BOOL GetTextMetrics(HDC hdc, TEXTMETRIC* metrics)
     metrics->tmAveCharWidth = face.aveCharWidth;
     metrics->tmMaxCharWidth = face.maxCharWidth;
     metrics->tmWeight = logFont.lfWeight == FW_DONTCARE ? FW_NORMAL : logFont.lfWeight;
-    metrics->tmDigitizedAspectX = 96;
-    metrics->tmDigitizedAspectY = 96;
+    metrics->tmDigitizedAspectX = plat::kScreenDpi;
+    metrics->tmDigitizedAspectY = plat::kScreenDpi;
     metrics->tmFirstChar = 0x20;
     metrics->tmLastChar = 0xFF;
     metrics->tmDefaultChar = 0x1F;

@@ -56,8 +56,6 @@ HWND SetFocus(HWND hwnd)
 
 HWND GetFocus() { return Windows().focus; }
 
-HWND GetActiveWindow() { return IsWindow(Windows().active) ? Windows().active : nullptr; }
-
 HWND SetCapture(HWND hwnd)
 {
     WindowState& state = Windows();
@@ -89,12 +87,6 @@ BOOL GetCursorPos(LPPOINT point)
     return TRUE;
 }
 
-BOOL SetCursorPos(int x, int y)
-{
-    Windows().cursor = {x, y};
-    return TRUE;
-}
-
 short GetKeyState(int virtualKey)
 {
     const WindowState& state = Windows();
@@ -109,5 +101,3 @@ short GetKeyState(int virtualKey)
         held = state.keys[std::size_t(virtualKey)];
     return held ? short(0x8000) : short(0);
 }
-
-short GetAsyncKeyState(int virtualKey) { return GetKeyState(virtualKey); }

@@ -64,17 +64,3 @@ HWND WindowFromPoint(POINT point)
     const Hit hit = HitTest(point);
     return hit.code == HTERROR ? nullptr : hit.hwnd;
 }
-
-HWND ChildWindowFromPoint(HWND parent, POINT point)
-{
-    const Window* window = LookupWindow(parent);
-    if (!window)
-        return nullptr;
-    const RECT client = ClientInWindow(*window);
-    if (point.x < 0 || point.y < 0 || point.x >= client.right - client.left || point.y >= client.bottom - client.top)
-        return nullptr;
-    for (HWND child : window->children)
-        if (const Window* candidate = LookupWindow(child); candidate && Contains(candidate->rect, point))
-            return child;
-    return parent;
-}

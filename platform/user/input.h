@@ -30,7 +30,6 @@ inline constexpr UINT VK_F1 = 0x70;
 // The window that had the focus before (null if none, or if hwnd cannot take it).
 HWND SetFocus(HWND hwnd);
 HWND GetFocus();
-HWND GetActiveWindow();
 
 // Sends every mouse message to the window until released; returns the previous capture.
 HWND SetCapture(HWND hwnd);
@@ -38,12 +37,9 @@ BOOL ReleaseCapture();
 HWND GetCapture();
 
 BOOL GetCursorPos(LPPOINT point);
-BOOL SetCursorPos(int x, int y);
 // Held state in the high bit, for the keys and mouse buttons.
 short GetKeyState(int virtualKey);
-short GetAsyncKeyState(int virtualKey);
 
 // The deepest visible window under the screen point that does not answer
 // HTTRANSPARENT, skipping disabled children as the mouse does; null if none.
 HWND WindowFromPoint(POINT point);
-HWND ChildWindowFromPoint(HWND parent, POINT point);

@@ -15,7 +15,6 @@ inline LPCSTR const RT_GROUP_ICON = MAKEINTRESOURCE(14);
 // above. The resource compiler reads these too.
 inline constexpr WORD LANG_FRENCH = 0x0C;
 inline constexpr WORD SUBLANG_FRENCH = 0x01;
-constexpr WORD MAKELANGID(WORD primary, WORD sub) { return WORD((sub << 10) | primary); }
 
 // A string name matches without regard to case; "#123" names ordinal 123.
 HRSRC FindResource(HMODULE module, LPCSTR name, LPCSTR type);

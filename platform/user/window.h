@@ -45,8 +45,6 @@ using LPCREATESTRUCT = CREATESTRUCT*;
 
 // An atom for the class name (non-zero), or 0 if the name is taken or missing.
 WORD RegisterClass(const WNDCLASS* wndClass);
-BOOL UnregisterClass(LPCSTR className, HINSTANCE instance);
-BOOL GetClassInfo(HINSTANCE instance, LPCSTR className, WNDCLASS* wndClass);
 
 inline constexpr int CW_USEDEFAULT = int(0x80000000);
 
@@ -118,7 +116,6 @@ inline const HWND HWND_BOTTOM = reinterpret_cast<HWND>(1);
 inline constexpr UINT SWP_NOSIZE = 0x0001;
 inline constexpr UINT SWP_NOMOVE = 0x0002;
 inline constexpr UINT SWP_NOZORDER = 0x0004;
-inline constexpr UINT SWP_NOREDRAW = 0x0008;
 inline constexpr UINT SWP_NOACTIVATE = 0x0010;
 inline constexpr UINT SWP_FRAMECHANGED = 0x0020;
 inline constexpr UINT SWP_SHOWWINDOW = 0x0040;
@@ -126,7 +123,6 @@ inline constexpr UINT SWP_HIDEWINDOW = 0x0080;
 
 // Positions are in the parent's client coordinates (the screen's for top-level windows).
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
-BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
 BOOL GetWindowRect(HWND hwnd, LPRECT rect);  // screen coordinates
 BOOL GetClientRect(HWND hwnd, LPRECT rect);  // (0, 0, width, height) of the client area
 BOOL ClientToScreen(HWND hwnd, LPPOINT point);

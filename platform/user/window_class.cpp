@@ -59,20 +59,3 @@ WORD RegisterClass(const WNDCLASS* wndClass)
     Classes()[Key(wndClass->lpszClassName)] = {atom, std::move(windowClass)};
     return atom;
 }
-
-BOOL UnregisterClass(LPCSTR className, HINSTANCE)
-{
-    if (!className || IS_INTRESOURCE(className))
-        return FALSE;
-    return Classes().erase(Key(className)) ? TRUE : FALSE;
-}
-
-BOOL GetClassInfo(HINSTANCE, LPCSTR className, WNDCLASS* wndClass)
-{
-    const auto found = FindWindowClass(className);
-    if (!found || !wndClass)
-        return FALSE;
-    *wndClass = WNDCLASS{found->style, found->proc, 0, found->wndExtra, found->instance, found->icon,
-                         found->cursor, found->background, nullptr, found->name.c_str()};
-    return TRUE;
-}

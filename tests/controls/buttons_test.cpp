@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/afx/button.h"
+#include "platform/controls/edit_control.h"
 #include "platform/user/dialog_template.h"
 #include "tests/controls/control_fixture.h"
 
@@ -262,6 +263,42 @@ TEST_F(Buttons, TheClickHandlerMayDestroyTheButton)
     EXPECT_FALSE(::IsWindow(button));
     EXPECT_EQ(parent.commands.size(), 1u);
     EXPECT_EQ(::GetCapture(), nullptr);
+}
+
+namespace {
+
+// Ends the victim when the focus leaves one of its edits, as a parent may do
+// on EN_KILLFOCUS.
+class CEndingParent : public CWnd {
+public:
+    HWND victim = nullptr;
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_COMMAND && HIWORD(wParam) == EN_KILLFOCUS)
+            ::DestroyWindow(victim);
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+}  // namespace
+
+TEST_F(Buttons, APressWhoseFocusChangeEndsTheButtonDoesNothingMore)
+{
+    RegisterEditClass();
+    CEndingParent ending;
+    ending.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, 0, 0, 320, 240, nullptr, nullptr);
+    const HWND edit = ::CreateWindowEx(0, "EDIT", "", WS_CHILD | WS_VISIBLE, 100, 10, 80, 20, ending.m_hWnd,
+                                       reinterpret_cast<HMENU>(UINT_PTR(kId + 1)), nullptr, nullptr);
+    ending.victim = ::CreateWindowEx(0, "BUTTON", "OK", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, kButton.left,
+                                     kButton.top, kButton.right - kButton.left, kButton.bottom - kButton.top,
+                                     ending.m_hWnd, reinterpret_cast<HMENU>(UINT_PTR(kId)), nullptr, nullptr);
+    ::SetFocus(edit);
+    display.Click(kInside);
+    Run();
+    EXPECT_FALSE(::IsWindow(ending.victim));
+    EXPECT_EQ(::GetCapture(), nullptr);
+    ending.DestroyWindow();
 }
 
 namespace {
