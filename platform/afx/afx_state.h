@@ -10,7 +10,7 @@
 
 #include "platform/afx/dc.h"
 #include "platform/afx/gdiobj.h"
-#include "platform/afx/tempmap.h"
+#include "platform/afx/internal/tempmap.h"
 #include "platform/afx/wnd.h"
 #include "platform/base/session_part.h"
 #include "platform/user/hooks.h"

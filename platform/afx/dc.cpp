@@ -1,12 +1,11 @@
-#include "platform/afx/afx_state.h"
 #include "platform/afx/dc.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <memory>
 
-#include "platform/afx/tempmap.h"
-#include "platform/gdi/dc.h"
+#include "platform/afx/afx_state.h"
+#include "platform/afx/internal/tempmap.h"
 #include "platform/gdi/fill.h"
 
 namespace {
@@ -33,7 +32,8 @@ CDC::~CDC()
 
 CDC* CDC::FromHandle(HDC hDC)
 {
-    if (!plat::LookupHandleAs<plat::DeviceContext>(hDC))
+    const DWORD type = ::GetObjectType(hDC);
+    if (type != OBJ_DC && type != OBJ_MEMDC)
         return nullptr;
     if (CDC* wrapper = TempDCs().Lookup(hDC))
         return wrapper;

@@ -1,13 +1,13 @@
-#include "platform/afx/afx_state.h"
 #include "platform/afx/dialog.h"
 
+#include "platform/afx/afx_state.h"
 #include "platform/controls/button.h"
 #include "platform/controls/edit_control.h"
 #include "platform/controls/progress.h"
 #include "platform/controls/static_control.h"
 #include "platform/controls/updown.h"
-#include "platform/user/dialog_internal.h"
 #include "platform/user/hooks.h"
+#include "platform/user/modal_dialog.h"
 
 namespace {
 

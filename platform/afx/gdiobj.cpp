@@ -1,14 +1,13 @@
-#include "platform/afx/afx_state.h"
 #include "platform/afx/gdiobj.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 
+#include "platform/afx/afx_state.h"
 #include "platform/afx/dc.h"
-#include "platform/afx/tempmap.h"
+#include "platform/afx/internal/tempmap.h"
 #include "platform/base/muldiv.h"
-#include "platform/gdi/gdiobject.h"
 #include "platform/gdi/screen_dpi.h"
 
 namespace {
@@ -17,16 +16,16 @@ afx::CTempMap<CGdiObject>& TempObjects() { return afx::Afx().temporaryGdiObjects
 
 // A wrapper of the class that matches the handle, so that the typed
 // FromHandle functions hand out objects of their own class.
-std::unique_ptr<CGdiObject> NewWrapper(plat::HandleKind kind)
+std::unique_ptr<CGdiObject> NewWrapper(DWORD type)
 {
-    switch (kind) {
-    case plat::HandleKind::Bitmap:
+    switch (type) {
+    case OBJ_BITMAP:
         return std::make_unique<CBitmap>();
-    case plat::HandleKind::Brush:
+    case OBJ_BRUSH:
         return std::make_unique<CBrush>();
-    case plat::HandleKind::Pen:
+    case OBJ_PEN:
         return std::make_unique<CPen>();
-    case plat::HandleKind::Font:
+    case OBJ_FONT:
         return std::make_unique<CFont>();
     default:
         return std::make_unique<CGdiObject>();
@@ -49,12 +48,12 @@ CGdiObject::~CGdiObject()
 
 CGdiObject* CGdiObject::FromHandle(HGDIOBJ hObject)
 {
-    const plat::GdiObject* object = plat::LookupGdiObject(hObject);
-    if (!object)
+    const DWORD type = ::GetObjectType(hObject);
+    if (type == 0 || type == OBJ_DC || type == OBJ_MEMDC)
         return nullptr;
     if (CGdiObject* wrapper = TempObjects().Lookup(hObject))
         return wrapper;
-    std::unique_ptr<CGdiObject> wrapper = NewWrapper(object->Kind());
+    std::unique_ptr<CGdiObject> wrapper = NewWrapper(type);
     wrapper->m_hObject = hObject;
     return TempObjects().Add(hObject, std::move(wrapper));
 }

@@ -1,6 +1,5 @@
-#include "platform/afx/tempmap.h"
-
 #include "platform/afx/afx_state.h"
+#include "platform/afx/internal/tempmap.h"
 
 void AfxDeleteTempObjects()
 {

@@ -1,6 +1,6 @@
 #include "platform/afx/winapp.h"
 
-#include "platform/afx/tempmap.h"
+#include "platform/afx/internal/tempmap.h"
 #include "platform/afx/wnd.h"
 
 namespace {

@@ -1,13 +1,13 @@
 // CWnd's handle maps and the way of a message through the message maps.
-#include "platform/afx/afx_state.h"
 #include "platform/afx/wnd.h"
 
 #include <unordered_map>
 
+#include "platform/afx/afx_state.h"
 #include "platform/afx/dc.h"
-#include "platform/afx/tempmap.h"
+#include "platform/afx/internal/tempmap.h"
+#include "platform/afx/internal/wnd_access.h"
 #include "platform/afx/winapp.h"
-#include "platform/afx/wnd_access.h"
 
 namespace afx {
 

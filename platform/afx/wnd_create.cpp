@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/afx/afx_state.h"
+#include "platform/afx/internal/wnd_access.h"
 #include "platform/afx/wnd.h"
-#include "platform/afx/wnd_access.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/base/types.h"
-#include "platform/controls/drawitem.h"
+#include "platform/controls/internal/drawitem.h"
 #include "platform/user/dialog.h"
 
 inline constexpr UINT BM_GETSTATE = 0x00F2;

@@ -1,5 +1,4 @@
-#include "platform/controls/control_colors.h"
-
+#include "platform/controls/internal/control_colors.h"
 #include "platform/gdi/text.h"
 #include "platform/user/metrics.h"
 #include "platform/user/queue.h"

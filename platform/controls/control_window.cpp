@@ -1,4 +1,4 @@
-#include "platform/controls/control_window.h"
+#include "platform/controls/internal/control_window.h"
 
 namespace plat {
 

@@ -2,13 +2,13 @@
 #pragma once
 
 #include "platform/base/session_part.h"
-#include "platform/controls/button_state.h"
-#include "platform/controls/control_state.h"
-#include "platform/controls/edit_state.h"
-#include "platform/controls/progress_state.h"
-#include "platform/controls/richedit_state.h"
-#include "platform/controls/static_state.h"
-#include "platform/controls/updown_state.h"
+#include "platform/controls/internal/button_state.h"
+#include "platform/controls/internal/control_state.h"
+#include "platform/controls/internal/edit_state.h"
+#include "platform/controls/internal/progress_state.h"
+#include "platform/controls/internal/richedit_state.h"
+#include "platform/controls/internal/static_state.h"
+#include "platform/controls/internal/updown_state.h"
 
 namespace plat {
 

@@ -1,6 +1,6 @@
-#include "platform/controls/edit_buffer.h"
-
 #include <algorithm>
+
+#include "platform/controls/internal/edit_buffer.h"
 
 namespace plat {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/controls/control_window.h"
-#include "platform/controls/control_colors.h"
 #include "platform/controls/controls_state.h"
-#include "platform/controls/edit_view.h"
-#include "platform/controls/text_keys.h"
+#include "platform/controls/internal/control_colors.h"
+#include "platform/controls/internal/control_window.h"
+#include "platform/controls/internal/edit_view.h"
+#include "platform/controls/internal/text_keys.h"
 #include "platform/user/clipboard.h"
 #include "platform/user/dialog.h"
 #include "platform/user/input.h"

@@ -1,5 +1,4 @@
-#include "platform/controls/offscreen.h"
-
+#include "platform/controls/internal/offscreen.h"
 #include "platform/gdi/gdi.h"
 
 namespace plat {

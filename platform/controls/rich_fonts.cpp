@@ -1,9 +1,8 @@
-#include "platform/controls/rich_fonts.h"
-
 #include <algorithm>
 #include <cstring>
 
 #include "platform/base/muldiv.h"
+#include "platform/controls/internal/rich_fonts.h"
 #include "platform/gdi/screen_dpi.h"
 #include "platform/gdi/text.h"
 

@@ -1,9 +1,8 @@
-#include "platform/controls/rich_view.h"
-
 #include <algorithm>
 
-#include "platform/controls/draw3d.h"
-#include "platform/controls/offscreen.h"
+#include "platform/controls/internal/draw3d.h"
+#include "platform/controls/internal/offscreen.h"
+#include "platform/controls/internal/rich_view.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_scope.h"
 #include "platform/gdi/text.h"

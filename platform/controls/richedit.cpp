@@ -6,12 +6,12 @@
 #include <array>
 #include <string>
 
-#include "platform/controls/control_window.h"
 #include "platform/controls/edit_control.h"
-#include "platform/controls/rich_text.h"
-#include "platform/controls/rich_view.h"
-#include "platform/controls/richedit_input.h"
-#include "platform/controls/richedit_state.h"
+#include "platform/controls/internal/control_window.h"
+#include "platform/controls/internal/rich_text.h"
+#include "platform/controls/internal/rich_view.h"
+#include "platform/controls/internal/richedit_input.h"
+#include "platform/controls/internal/richedit_state.h"
 #include "platform/user/dialog.h"
 #include "platform/user/user.h"
 

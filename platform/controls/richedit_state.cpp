@@ -1,13 +1,12 @@
-#include "platform/controls/controls_state.h"
-#include "platform/controls/richedit_state.h"
-
 #include <algorithm>
 #include <utility>
 
 #include "platform/base/rect.h"
-#include "platform/controls/offscreen.h"
-#include "platform/controls/rich_text.h"
-#include "platform/controls/rich_view.h"
+#include "platform/controls/controls_state.h"
+#include "platform/controls/internal/offscreen.h"
+#include "platform/controls/internal/rich_text.h"
+#include "platform/controls/internal/rich_view.h"
+#include "platform/controls/internal/richedit_state.h"
 #include "platform/user/user.h"
 
 namespace plat {

@@ -1,12 +1,11 @@
-#include "platform/controls/rtf_reader.h"
-
 #include <algorithm>
 #include <array>
 #include <map>
 #include <optional>
 
 #include "platform/base/cp1252.h"
-#include "platform/controls/rtf_lexer.h"
+#include "platform/controls/internal/rtf_lexer.h"
+#include "platform/controls/internal/rtf_reader.h"
 
 namespace plat::rtf {
 namespace {

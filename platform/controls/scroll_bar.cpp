@@ -1,8 +1,7 @@
-#include "platform/controls/scroll_bar.h"
-
 #include <algorithm>
 
-#include "platform/controls/draw3d.h"
+#include "platform/controls/internal/draw3d.h"
+#include "platform/controls/internal/scroll_bar.h"
 #include "platform/user/messages.h"
 #include "platform/user/metrics.h"
 

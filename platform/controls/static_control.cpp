@@ -1,9 +1,9 @@
 #include "platform/controls/static_control.h"
 
-#include "platform/controls/control_window.h"
-#include "platform/controls/control_colors.h"
 #include "platform/controls/controls_state.h"
-#include "platform/controls/static_state.h"
+#include "platform/controls/internal/control_colors.h"
+#include "platform/controls/internal/control_window.h"
+#include "platform/controls/internal/static_state.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/dialog.h"
 #include "platform/user/paint.h"

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "platform/controls/control_colors.h"
-#include "platform/controls/static_state.h"
+#include "platform/controls/internal/control_colors.h"
+#include "platform/controls/internal/static_state.h"
 #include "platform/gdi/text.h"
 #include "platform/user/metrics.h"
 #include "platform/user/window.h"

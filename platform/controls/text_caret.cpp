@@ -1,5 +1,4 @@
-#include "platform/controls/text_caret.h"
-
+#include "platform/controls/internal/text_caret.h"
 #include "platform/user/timers.h"
 
 namespace plat {

@@ -1,6 +1,5 @@
-#include "platform/controls/text_keys.h"
-
-#include "platform/controls/edit_shortcuts.h"
+#include "platform/controls/internal/edit_shortcuts.h"
+#include "platform/controls/internal/text_keys.h"
 #include "platform/user/input.h"
 
 namespace plat {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/controls/control_state.h"
-#include "platform/controls/control_window.h"
 #include "platform/controls/controls_state.h"
-#include "platform/controls/draw3d.h"
-#include "platform/controls/offscreen.h"
+#include "platform/controls/internal/control_state.h"
+#include "platform/controls/internal/control_window.h"
+#include "platform/controls/internal/draw3d.h"
+#include "platform/controls/internal/offscreen.h"
 #include "platform/user/user.h"
 
 namespace plat {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/display/screenshot.h"
+#include "platform/display/internal/screenshot.h"
 
 namespace plat {
 

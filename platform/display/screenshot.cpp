@@ -1,5 +1,3 @@
-#include "platform/display/screenshot.h"
-
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -7,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/display/internal/screenshot.h"
 #include "platform/display/png.h"
 
 namespace plat {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "platform/display/screenshot.h"
-#include "platform/display/sdl_input.h"
+#include "platform/display/internal/screenshot.h"
+#include "platform/display/internal/sdl_input.h"
 
 namespace plat {
 

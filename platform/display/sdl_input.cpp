@@ -1,6 +1,5 @@
-#include "platform/display/sdl_input.h"
-
-#include "platform/user/input.h"
+#include "platform/base/virtual_keys.h"
+#include "platform/display/internal/sdl_input.h"
 
 namespace plat {
 

@@ -1,6 +1,6 @@
 // The DC's colours and background mode.
-#include "platform/gdi/dc.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/internal/dc.h"
 #include "platform/gdi/screen_dpi.h"
 
 namespace {

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/gdi/area.h"
-#include "platform/gdi/dc.h"
 #include "platform/gdi/gdi.h"
-#include "platform/gdi/raster.h"
+#include "platform/gdi/internal/area.h"
+#include "platform/gdi/internal/dc.h"
+#include "platform/gdi/internal/raster.h"
 
 namespace {
 

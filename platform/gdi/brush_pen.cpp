@@ -1,8 +1,8 @@
 #include <memory>
 
-#include "platform/gdi/brush.h"
 #include "platform/gdi/gdi.h"
-#include "platform/gdi/pen.h"
+#include "platform/gdi/internal/brush.h"
+#include "platform/gdi/internal/pen.h"
 
 HBRUSH CreateSolidBrush(COLORREF color)
 {

@@ -1,10 +1,10 @@
-#include "platform/gdi/dc.h"
-
 #include <algorithm>
 
-#include "platform/gdi/bitmap.h"
-#include "platform/gdi/font.h"
-#include "platform/gdi/stock.h"
+#include "platform/gdi/internal/bitmap.h"
+#include "platform/gdi/internal/dc.h"
+#include "platform/gdi/internal/font.h"
+#include "platform/gdi/internal/stock.h"
+#include "platform/gdi/surface_dc.h"
 
 namespace plat {
 

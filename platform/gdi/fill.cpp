@@ -1,11 +1,11 @@
 // Fills of rectangles with a brush or a colour.
 #include "platform/gdi/fill.h"
 
-#include "platform/gdi/area.h"
-#include "platform/gdi/brush.h"
-#include "platform/gdi/dc.h"
 #include "platform/gdi/gdi.h"
-#include "platform/gdi/raster.h"
+#include "platform/gdi/internal/area.h"
+#include "platform/gdi/internal/brush.h"
+#include "platform/gdi/internal/dc.h"
+#include "platform/gdi/internal/raster.h"
 
 namespace {
 

@@ -1,11 +1,10 @@
-#include "platform/gdi/font.h"
-
-#include "platform/gdi/face_cache.h"
-#include "platform/gdi/gdi_state.h"
-
 #include <algorithm>
 #include <array>
 #include <cstring>
+
+#include "platform/gdi/gdi_state.h"
+#include "platform/gdi/internal/face_cache.h"
+#include "platform/gdi/internal/font.h"
 
 namespace plat {
 

@@ -1,4 +1,4 @@
-#include "platform/gdi/font_face.h"
+#include "platform/gdi/internal/font_face.h"
 
 #include "platform/base/cp1252.h"
 #include "platform/gdi/gdi_state.h"

@@ -1,10 +1,4 @@
-#include "platform/gdi/font_match.h"
-
-#include "platform/base/cp1252.h"
-#include "platform/gdi/gdi_state.h"
-
 #include <fontconfig/fontconfig.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -12,6 +6,10 @@
 #include <memory>
 #include <tuple>
 #include <vector>
+
+#include "platform/base/cp1252.h"
+#include "platform/gdi/gdi_state.h"
+#include "platform/gdi/internal/font_match.h"
 
 namespace plat {
 

@@ -1,4 +1,4 @@
-#include "platform/gdi/freetype_library.h"
+#include "platform/gdi/internal/freetype_library.h"
 
 namespace plat {
 

@@ -42,8 +42,10 @@ inline constexpr int LOGPIXELSY = 90;
 // Object types for GetCurrentObject.
 inline constexpr UINT OBJ_PEN = 1;
 inline constexpr UINT OBJ_BRUSH = 2;
+inline constexpr UINT OBJ_DC = 3;
 inline constexpr UINT OBJ_FONT = 6;
 inline constexpr UINT OBJ_BITMAP = 7;
+inline constexpr UINT OBJ_MEMDC = 10;
 
 inline constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 
@@ -61,6 +63,9 @@ HDC CreateCompatibleDC(HDC hdc);
 BOOL DeleteDC(HDC hdc);
 HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object);
 HGDIOBJ GetCurrentObject(HDC hdc, UINT type);
+// OBJ_DC or OBJ_MEMDC for a device context, OBJ_PEN ... OBJ_BITMAP for an
+// object; 0 for a handle of no drawing kind.
+DWORD GetObjectType(HGDIOBJ handle);
 BOOL DeleteObject(HGDIOBJ object);
 HGDIOBJ GetStockObject(int index);
 int GetObject(HGDIOBJ object, int size, LPVOID buffer);

@@ -1,7 +1,7 @@
 #include "platform/gdi/gdi_state.h"
 
 #include "platform/base/handles.h"
-#include "platform/gdi/stock.h"
+#include "platform/gdi/internal/stock.h"
 
 namespace plat {
 

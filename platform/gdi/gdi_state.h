@@ -9,10 +9,10 @@
 #include <tuple>
 
 #include "platform/base/session_part.h"
-#include "platform/gdi/font_face.h"
-#include "platform/gdi/font_match.h"
-#include "platform/gdi/freetype_library.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/internal/font_face.h"
+#include "platform/gdi/internal/font_match.h"
+#include "platform/gdi/internal/freetype_library.h"
 #include "platform/gdi/text.h"
 
 namespace plat {

@@ -1,4 +1,4 @@
-#include "platform/gdi/glyph_cache.h"
+#include "platform/gdi/internal/glyph_cache.h"
 
 #include FT_SYNTHESIS_H
 

@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "platform/base/rect.h"
-#include "platform/gdi/dc.h"
 #include "platform/gdi/gdi.h"
-#include "platform/gdi/pen.h"
+#include "platform/gdi/internal/dc.h"
+#include "platform/gdi/internal/pen.h"
 
 namespace {
 

@@ -1,11 +1,31 @@
 // Selecting, describing and deleting drawing objects.
-#include "platform/gdi/dc.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/internal/dc.h"
+#include "platform/gdi/internal/gdiobject.h"
 
 HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object)
 {
     plat::DeviceContext* dc = plat::LookupHandleAs<plat::DeviceContext>(hdc);
     return dc ? dc->Select(object) : nullptr;
+}
+
+DWORD GetObjectType(HGDIOBJ handle)
+{
+    if (const auto* dc = plat::LookupHandleAs<plat::DeviceContext>(handle))
+        return dc->IsMemory() ? OBJ_MEMDC : OBJ_DC;
+    const plat::GdiObject* object = plat::LookupGdiObject(handle);
+    if (!object)
+        return 0;
+    switch (object->Kind()) {
+    case plat::HandleKind::Pen:
+        return OBJ_PEN;
+    case plat::HandleKind::Brush:
+        return OBJ_BRUSH;
+    case plat::HandleKind::Font:
+        return OBJ_FONT;
+    default:
+        return OBJ_BITMAP;
+    }
 }
 
 HGDIOBJ GetCurrentObject(HDC hdc, UINT type)

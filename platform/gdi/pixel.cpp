@@ -1,6 +1,6 @@
 // Reading and writing single pixels.
-#include "platform/gdi/dc.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/internal/dc.h"
 
 namespace {
 

@@ -1,15 +1,14 @@
-#include "platform/gdi/stock.h"
-
 #include <array>
 #include <memory>
 #include <optional>
 
-#include "platform/gdi/bitmap.h"
-#include "platform/gdi/brush.h"
-#include "platform/gdi/font.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_state.h"
-#include "platform/gdi/pen.h"
+#include "platform/gdi/internal/bitmap.h"
+#include "platform/gdi/internal/brush.h"
+#include "platform/gdi/internal/font.h"
+#include "platform/gdi/internal/pen.h"
+#include "platform/gdi/internal/stock.h"
 
 namespace plat {
 namespace {

@@ -1,13 +1,13 @@
 #include "platform/gdi/text.h"
 
-#include "platform/base/rect.h"
-#include "platform/gdi/font.h"
-#include "platform/gdi/screen_dpi.h"
-#include "platform/gdi/text_device.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
+
+#include "platform/base/rect.h"
+#include "platform/gdi/internal/font.h"
+#include "platform/gdi/internal/text_device.h"
+#include "platform/gdi/screen_dpi.h"
 
 namespace {
 

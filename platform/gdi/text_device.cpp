@@ -1,6 +1,5 @@
-#include "platform/gdi/text_device.h"
-
-#include "platform/gdi/dc.h"
+#include "platform/gdi/internal/dc.h"
+#include "platform/gdi/internal/text_device.h"
 
 namespace plat {
 

@@ -1,9 +1,8 @@
-#include "platform/gdi/text_draw.h"
+#include <algorithm>
 
 #include "platform/base/rect.h"
 #include "platform/gdi/color.h"
-
-#include <algorithm>
+#include "platform/gdi/internal/text_draw.h"
 
 namespace plat {
 

@@ -1,7 +1,7 @@
 // LoadBitmap: a BMP resource decoded into a new device bitmap.
 #include "platform/gdi/gdi.h"
-#include "platform/user/dib.h"
-#include "platform/user/resource_data.h"
+#include "platform/user/internal/dib.h"
+#include "platform/user/internal/resource_data.h"
 #include "platform/user/resources.h"
 
 HBITMAP LoadBitmap(HINSTANCE, LPCSTR name)

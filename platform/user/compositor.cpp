@@ -5,9 +5,9 @@
 
 #include "platform/base/rect.h"
 #include "platform/user/display_link.h"
+#include "platform/user/internal/window_internal.h"
+#include "platform/user/internal/window_state.h"
 #include "platform/user/user_state.h"
-#include "platform/user/window_internal.h"
-#include "platform/user/window_state.h"
 
 namespace plat {
 

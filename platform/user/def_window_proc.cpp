@@ -1,10 +1,10 @@
 // The default handling of window messages.
 #include "platform/gdi/gdi.h"
+#include "platform/user/internal/nonclient.h"
+#include "platform/user/internal/window_internal.h"
 #include "platform/user/metrics.h"
-#include "platform/user/nonclient.h"
-#include "platform/user/queue.h"
 #include "platform/user/paint.h"
-#include "platform/user/window_internal.h"
+#include "platform/user/queue.h"
 
 namespace plat {
 

@@ -9,14 +9,14 @@
 #include "platform/gdi/screen_dpi.h"
 #include "platform/gdi/text.h"
 #include "platform/user/dialog.h"
-#include "platform/user/dialog_internal.h"
-#include "platform/user/dialog_state.h"
 #include "platform/user/dialog_template.h"
 #include "platform/user/input.h"
+#include "platform/user/internal/dialog_state.h"
+#include "platform/user/internal/window_class.h"
 #include "platform/user/metrics.h"
+#include "platform/user/modal_dialog.h"
 #include "platform/user/paint.h"
 #include "platform/user/resources.h"
-#include "platform/user/window_class.h"
 
 namespace plat {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/user/dialog.h"
-#include "platform/user/dialog_internal.h"
 #include "platform/user/input.h"
+#include "platform/user/modal_dialog.h"
 
 namespace plat {
 

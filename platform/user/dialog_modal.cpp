@@ -1,9 +1,9 @@
 // Modal dialogs: the owner kept out of the way while one runs, and the
 // dialog box's own loop.
 #include "platform/user/dialog.h"
-#include "platform/user/dialog_internal.h"
 #include "platform/user/dialog_template.h"
-#include "platform/user/window_object.h"
+#include "platform/user/internal/window_object.h"
+#include "platform/user/modal_dialog.h"
 
 namespace plat {
 

@@ -4,9 +4,9 @@
 
 #include "platform/gdi/gdi.h"
 #include "platform/user/dialog.h"
-#include "platform/user/dialog_internal.h"
-#include "platform/user/dialog_state.h"
+#include "platform/user/internal/dialog_state.h"
 #include "platform/user/metrics.h"
+#include "platform/user/modal_dialog.h"
 #include "platform/user/paint.h"
 
 namespace plat {

@@ -2,7 +2,7 @@
 
 #include "platform/user/byte_reader.h"
 #include "platform/user/dialog_format.h"
-#include "platform/user/resource_data.h"
+#include "platform/user/internal/resource_data.h"
 #include "platform/user/resources.h"
 
 namespace plat {

@@ -1,6 +1,5 @@
-#include "platform/user/dib.h"
-
 #include "platform/user/byte_reader.h"
+#include "platform/user/internal/dib.h"
 
 namespace plat {
 

@@ -1,7 +1,7 @@
 // Keyboard focus, mouse capture, the cursor and the keys held down.
 #include "platform/user/input.h"
-#include "platform/user/window_internal.h"
-#include "platform/user/window_state.h"
+#include "platform/user/internal/window_internal.h"
+#include "platform/user/internal/window_state.h"
 
 namespace plat {
 

@@ -1,9 +1,8 @@
-#include "platform/user/hit_test.h"
-
 #include "platform/base/rect.h"
 #include "platform/user/input.h"
-#include "platform/user/window_internal.h"
-#include "platform/user/window_state.h"
+#include "platform/user/internal/hit_test.h"
+#include "platform/user/internal/window_internal.h"
+#include "platform/user/internal/window_state.h"
 
 namespace plat {
 

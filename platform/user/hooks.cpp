@@ -1,10 +1,10 @@
 #include "platform/user/hooks.h"
-#include "platform/user/user_state.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "platform/user/window_internal.h"
+#include "platform/user/internal/window_internal.h"
+#include "platform/user/user_state.h"
 
 namespace plat {
 

@@ -1,9 +1,8 @@
-#include "platform/user/icon_image.h"
-
 #include <optional>
 
 #include "platform/user/byte_reader.h"
-#include "platform/user/dib.h"
+#include "platform/user/internal/dib.h"
+#include "platform/user/internal/icon_image.h"
 
 namespace plat {
 

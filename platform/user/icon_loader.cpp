@@ -9,8 +9,8 @@
 
 #include "platform/user/byte_reader.h"
 #include "platform/user/icon.h"
-#include "platform/user/icon_image.h"
-#include "platform/user/resource_data.h"
+#include "platform/user/internal/icon_image.h"
+#include "platform/user/internal/resource_data.h"
 #include "platform/user/resources.h"
 #include "platform/user/user_state.h"
 

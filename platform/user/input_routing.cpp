@@ -3,11 +3,11 @@
 // keys and text to the focus window, and the display's focus changes become
 // WM_ACTIVATEAPP.
 #include "platform/base/cp1252.h"
-#include "platform/user/hit_test.h"
 #include "platform/user/input.h"
-#include "platform/user/queue_internal.h"
-#include "platform/user/window_internal.h"
-#include "platform/user/window_state.h"
+#include "platform/user/internal/hit_test.h"
+#include "platform/user/internal/queue_internal.h"
+#include "platform/user/internal/window_internal.h"
+#include "platform/user/internal/window_state.h"
 
 namespace plat {
 

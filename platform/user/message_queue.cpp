@@ -7,11 +7,11 @@
 
 #include "platform/user/display_link.h"
 #include "platform/user/input.h"
+#include "platform/user/internal/queue_internal.h"
+#include "platform/user/internal/window_internal.h"
+#include "platform/user/internal/window_state.h"
 #include "platform/user/paint.h"
-#include "platform/user/queue_internal.h"
 #include "platform/user/user_state.h"
-#include "platform/user/window_internal.h"
-#include "platform/user/window_state.h"
 
 namespace plat {
 

@@ -1,11 +1,10 @@
-#include "platform/user/nonclient.h"
-
 #include <algorithm>
 
 #include "platform/base/rect.h"
 #include "platform/gdi/color.h"
+#include "platform/user/internal/nonclient.h"
+#include "platform/user/internal/window_dc.h"
 #include "platform/user/metrics.h"
-#include "platform/user/window_dc.h"
 
 namespace plat {
 

@@ -3,10 +3,10 @@
 
 #include "platform/base/rect.h"
 #include "platform/gdi/gdi.h"
-#include "platform/user/queue_internal.h"
-#include "platform/user/window_dc.h"
-#include "platform/user/window_internal.h"
-#include "platform/user/window_state.h"
+#include "platform/user/internal/queue_internal.h"
+#include "platform/user/internal/window_dc.h"
+#include "platform/user/internal/window_internal.h"
+#include "platform/user/internal/window_state.h"
 
 namespace plat {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/user/byte_reader.h"
-#include "platform/user/resource_data.h"
+#include "platform/user/internal/resource_data.h"
 
 namespace plat {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "platform/user/display_link.h"
-#include "platform/user/queue_internal.h"
+#include "platform/user/internal/queue_internal.h"
+#include "platform/user/internal/window_internal.h"
 #include "platform/user/user_state.h"
-#include "platform/user/window_internal.h"
 
 namespace plat {
 

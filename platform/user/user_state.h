@@ -13,12 +13,12 @@
 
 #include "platform/base/session_part.h"
 #include "platform/display/display.h"
-#include "platform/user/dialog_state.h"
 #include "platform/user/hooks.h"
+#include "platform/user/internal/dialog_state.h"
+#include "platform/user/internal/window_object.h"
+#include "platform/user/internal/window_state.h"
 #include "platform/user/queue.h"
 #include "platform/user/timers.h"
-#include "platform/user/window_object.h"
-#include "platform/user/window_state.h"
 
 namespace plat {
 

@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "platform/user/input.h"
+#include "platform/user/internal/window_internal.h"
+#include "platform/user/internal/window_state.h"
 #include "platform/user/queue.h"
-#include "platform/user/window_internal.h"
-#include "platform/user/window_state.h"
 
 using namespace plat;
 

@@ -1,8 +1,8 @@
 // Window positions, sizes, z-order and coordinate conversion.
 #include <algorithm>
 
-#include "platform/user/window_internal.h"
-#include "platform/user/window_state.h"
+#include "platform/user/internal/window_internal.h"
+#include "platform/user/internal/window_state.h"
 
 namespace plat {
 

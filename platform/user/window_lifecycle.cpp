@@ -1,10 +1,10 @@
 // Creating and destroying windows.
 #include <algorithm>
 
-#include "platform/user/queue_internal.h"
-#include "platform/user/window_class.h"
-#include "platform/user/window_internal.h"
-#include "platform/user/window_state.h"
+#include "platform/user/internal/queue_internal.h"
+#include "platform/user/internal/window_class.h"
+#include "platform/user/internal/window_internal.h"
+#include "platform/user/internal/window_state.h"
 
 namespace plat {
 

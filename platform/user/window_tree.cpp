@@ -1,8 +1,8 @@
 // Walking the tree of windows: siblings, children, parents, controls by id.
 #include <algorithm>
 
-#include "platform/user/window_object.h"
-#include "platform/user/window_state.h"
+#include "platform/user/internal/window_object.h"
+#include "platform/user/internal/window_state.h"
 
 using namespace plat;
 

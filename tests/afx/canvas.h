@@ -3,11 +3,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <cstddef>
 
 #include "platform/afx/dc.h"
-#include "platform/afx/tempmap.h"
+#include "platform/afx/internal/tempmap.h"
 #include "platform/base/handles.h"
 #include "platform/gdi/surface.h"
 

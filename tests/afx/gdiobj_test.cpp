@@ -3,7 +3,7 @@
 
 #include "platform/afx/dc.h"
 #include "platform/afx/gdiobj.h"
-#include "platform/afx/tempmap.h"
+#include "platform/afx/internal/tempmap.h"
 #include "platform/base/handles.h"
 
 namespace {

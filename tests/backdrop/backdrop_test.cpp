@@ -1,19 +1,17 @@
 // The backdrop on the real window system: its gradient read back as pixels,
 // its place on the screen, the corner button's faces, and the button ending
 // the running screen while the backdrop itself ignores the mouse.
-#include "backdrop/backdrop_wnd.h"
-
 #include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "backdrop/backdrop_wnd.h"
 #include "platform/afx/dialog.h"
+#include "platform/afx/internal/tempmap.h"
 #include "platform/afx/msgmap.h"
-#include "platform/afx/tempmap.h"
 #include "platform/afx/winapp.h"
 #include "platform/afx/windc.h"
 #include "platform/base/handles.h"

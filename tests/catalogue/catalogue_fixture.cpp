@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/afx/internal/tempmap.h"
 #include "platform/afx/richeditctrl.h"
-#include "platform/afx/tempmap.h"
 #include "platform/user/resources.h"
 #include "resources/resource.h"
 

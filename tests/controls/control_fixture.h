@@ -5,10 +5,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
-#include "platform/afx/tempmap.h"
+#include "platform/afx/internal/tempmap.h"
 #include "platform/afx/wnd.h"
 #include "platform/controls/button.h"
 #include "platform/controls/progress.h"

@@ -5,11 +5,11 @@
 
 #include <string_view>
 
-#include "platform/controls/rich_fonts.h"
-#include "platform/controls/rich_layout.h"
-#include "platform/controls/rich_view.h"
+#include "platform/controls/internal/rich_fonts.h"
+#include "platform/controls/internal/rich_layout.h"
+#include "platform/controls/internal/rich_view.h"
+#include "platform/controls/internal/rtf_reader.h"
 #include "platform/controls/richedit.h"
-#include "platform/controls/rtf_reader.h"
 #include "platform/user/user.h"
 
 namespace pane_lines {

@@ -1,11 +1,10 @@
 // The rich edit pane's painting: its background, the documents laid out in
 // their fonts, word-wrapped within the client area, and the selection.
-#include "tests/controls/rich_edit_fixture.h"
-
-#include "platform/controls/rich_fonts.h"
-#include "platform/controls/rich_layout.h"
-#include "platform/controls/rtf_reader.h"
+#include "platform/controls/internal/rich_fonts.h"
+#include "platform/controls/internal/rich_layout.h"
+#include "platform/controls/internal/rtf_reader.h"
 #include "resources/resource.h"
+#include "tests/controls/rich_edit_fixture.h"
 #include "tests/fuzz/layout_checks.h"
 
 namespace {

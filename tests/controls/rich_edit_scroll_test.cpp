@@ -1,16 +1,15 @@
 // Scrolling the rich edit pane: its scroll bar in the frame (arrows, track,
 // thumb, the repeat while held), WM_VSCROLL, the wheel and the keys.
-#include "tests/controls/rich_edit_fixture.h"
-
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/controls/button.h"
-#include "platform/controls/scroll_bar.h"
+#include "platform/controls/internal/scroll_bar.h"
 #include "platform/user/dialog.h"
 #include "resources/resource.h"
 #include "tests/controls/pane_lines.h"
+#include "tests/controls/rich_edit_fixture.h"
 #include "tests/dialog/template_builder.h"
 
 namespace {

@@ -1,14 +1,13 @@
 // Every input of the fuzzer's corpus, its findings included, read and laid
 // out at widths from one pixel to the catalogue pane's, and shown in a pane.
-#include "tests/controls/rich_edit_fixture.h"
-
 #include <fstream>
 #include <iterator>
 
-#include "platform/controls/rich_fonts.h"
-#include "platform/controls/rich_layout.h"
-#include "platform/controls/rich_text.h"
-#include "platform/controls/rtf_reader.h"
+#include "platform/controls/internal/rich_fonts.h"
+#include "platform/controls/internal/rich_layout.h"
+#include "platform/controls/internal/rich_text.h"
+#include "platform/controls/internal/rtf_reader.h"
+#include "tests/controls/rich_edit_fixture.h"
 #include "tests/fuzz/layout_checks.h"
 
 namespace {

@@ -1,14 +1,13 @@
 // The RTF reader: the sixteen documents the catalogue shows read as written,
 // and malformed input read without harm into what a reader can make of it.
 #include <gtest/gtest.h>
-
 #include <algorithm>
 #include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/controls/rtf_reader.h"
+#include "platform/controls/internal/rtf_reader.h"
 #include "platform/user/resources.h"
 #include "resources/resource.h"
 

@@ -2,7 +2,6 @@
 // published values, and whole files read back by a small independent reader
 // of stored deflate.
 #include <gtest/gtest.h>
-
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -11,8 +10,8 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/display/internal/screenshot.h"
 #include "platform/display/png.h"
-#include "platform/display/screenshot.h"
 
 namespace {
 

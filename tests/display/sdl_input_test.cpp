@@ -1,17 +1,16 @@
 // SDL's events as window-system input, the beep's tone, and opening the SDL
 // display where there is none.
 #include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "platform/display/internal/sdl_input.h"
 #include "platform/display/memory_display.h"
 #include "platform/display/sdl_beep.h"
 #include "platform/display/sdl_display.h"
-#include "platform/display/sdl_input.h"
 #include "platform/user/input.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/controls/rich_layout.h"
-#include "platform/controls/rich_text.h"
+#include "platform/controls/internal/rich_layout.h"
+#include "platform/controls/internal/rich_text.h"
 
 namespace fuzz_checks {
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/controls/rich_fonts.h"
-#include "platform/controls/rich_layout.h"
-#include "platform/controls/rtf_reader.h"
+#include "platform/controls/internal/rich_fonts.h"
+#include "platform/controls/internal/rich_layout.h"
+#include "platform/controls/internal/rtf_reader.h"
 #include "platform/gdi/gdi_state.h"
 #include "tests/fuzz/layout_checks.h"
 

@@ -1,10 +1,10 @@
 // DCs on a shared surface, as the window system makes them: an origin, a
 // clip rectangle, and the damage reported to whoever shows the surface.
 #include <gtest/gtest.h>
-
 #include <memory>
 
-#include "platform/gdi/dc.h"
+#include "platform/gdi/internal/dc.h"
+#include "platform/gdi/surface_dc.h"
 #include "tests/gdi/gdi_fixture.h"
 
 namespace {

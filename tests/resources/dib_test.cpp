@@ -1,12 +1,11 @@
 // The BMP decoder on hand-made files: known pixels at each depth, and files
 // whose headers lie, which must give no image and read nothing out of bounds.
 #include <gtest/gtest.h>
-
 #include <climits>
 #include <functional>
 #include <string>
 
-#include "platform/user/dib.h"
+#include "platform/user/internal/dib.h"
 #include "tests/resources/bmp_fixture.h"
 
 using res_test::BmpLayout;

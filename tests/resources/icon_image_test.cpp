@@ -1,9 +1,8 @@
 // Icon images: colours and mask come out top row first, and a damaged image gives no icon.
 #include <gtest/gtest.h>
-
 #include <vector>
 
-#include "platform/user/icon_image.h"
+#include "platform/user/internal/icon_image.h"
 #include "tests/resources/bmp_fixture.h"
 
 namespace {

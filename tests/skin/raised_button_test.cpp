@@ -2,13 +2,12 @@
 // dialog dresses its push buttons: the bevel's rings and the caption read
 // back from the screen when released, pressed by the mouse and disabled, and
 // the object's end with its window.
-#include "skin/raised_button.h"
-
 #include <array>
 #include <vector>
 
-#include "platform/afx/tempmap.h"
+#include "platform/afx/internal/tempmap.h"
 #include "platform/base/handles.h"
+#include "skin/raised_button.h"
 #include "tests/skin/skinned_parent.h"
 
 namespace {

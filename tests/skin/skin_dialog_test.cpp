@@ -2,7 +2,6 @@
 // background colour message, dragging by the background, and what is left
 // once it has closed.
 #include <strings.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
@@ -14,7 +13,7 @@
 #include "platform/afx/dc.h"
 #include "platform/afx/static.h"
 #include "platform/base/handles.h"
-#include "platform/display/screenshot.h"
+#include "platform/display/internal/screenshot.h"
 #include "skin/color_static.h"
 #include "skin/gauge_ctrl.h"
 #include "skin/raised_button.h"

@@ -4,13 +4,12 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "platform/afx/tempmap.h"
+#include "platform/afx/internal/tempmap.h"
 #include "platform/afx/winapp.h"
 #include "platform/controls/button.h"
 #include "platform/controls/edit_control.h"
@@ -18,8 +17,8 @@
 #include "platform/controls/static_control.h"
 #include "platform/controls/updown.h"
 #include "platform/display/memory_display.h"
-#include "platform/user/dialog_template.h"
 #include "platform/session/session.h"
+#include "platform/user/dialog_template.h"
 #include "platform/user/styles.h"
 #include "skin/skin_dialog.h"
 #include "tests/dialog/template_builder.h"

@@ -2,12 +2,12 @@
 // the ink: where it is and what colours it has.
 #pragma once
 
-#include "platform/gdi/text_draw.h"
-#include "tests/text/ink.h"
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "platform/gdi/internal/text_draw.h"
+#include "tests/text/ink.h"
 
 namespace text_test {
 

@@ -1,18 +1,18 @@
+#include <gtest/gtest.h>
+#include <cstring>
+#include <memory>
+#include <string>
+
 #include "platform/base/handles.h"
-#include "platform/gdi/dc.h"
-#include "platform/gdi/font.h"
-#include "platform/gdi/surface.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/internal/dc.h"
+#include "platform/gdi/internal/font.h"
+#include "platform/gdi/surface.h"
+#include "platform/gdi/surface_dc.h"
 #include "platform/gdi/text.h"
 #include "tests/text/ink.h"
 #include "tests/text/logfont.h"
 #include "tests/text/memory_dc.h"
-
-#include <gtest/gtest.h>
-
-#include <cstring>
-#include <memory>
-#include <string>
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "platform/gdi/face_cache.h"
-#include "platform/gdi/font_match.h"
-#include "tests/text/logfont.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/gdi/internal/face_cache.h"
+#include "platform/gdi/internal/font_match.h"
+#include "tests/text/logfont.h"
 
 namespace {
 

@@ -1,10 +1,9 @@
-#include "platform/gdi/face_cache.h"
-#include "platform/gdi/text_layout.h"
-#include "tests/text/logfont.h"
-
 #include <gtest/gtest.h>
-
 #include <string>
+
+#include "platform/gdi/internal/face_cache.h"
+#include "platform/gdi/internal/text_layout.h"
+#include "tests/text/logfont.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "tests/text/memory_dc.h"
 
-#include "platform/gdi/font.h"
+#include "platform/gdi/internal/font.h"
 #include "tests/text/ink.h"
 
 namespace text_test {

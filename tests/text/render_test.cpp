@@ -1,9 +1,9 @@
-#include "platform/gdi/face_cache.h"
-#include "platform/gdi/text_draw.h"
+#include <gtest/gtest.h>
+
+#include "platform/gdi/internal/face_cache.h"
+#include "platform/gdi/internal/text_draw.h"
 #include "tests/text/canvas.h"
 #include "tests/text/logfont.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -2,13 +2,12 @@
 // and notifications, subclassing, wrappers, the main-window rule, modal loops
 // and the application's loop.
 #include <gtest/gtest.h>
-
 #include <vector>
 
-#include "platform/afx/wnd.h"
-#include "platform/afx/tempmap.h"
-#include "platform/afx/windc.h"
+#include "platform/afx/internal/tempmap.h"
 #include "platform/afx/winapp.h"
+#include "platform/afx/windc.h"
+#include "platform/afx/wnd.h"
 #include "platform/base/handles.h"
 #include "platform/display/memory_display.h"
 #include "platform/session/session.h"

@@ -1,0 +1,30 @@
+// Bitmaps: a surface of pixels that a memory device context can draw on.
+#pragma once
+
+#include <memory>
+
+#include "platform/gdi/internal/gdiobject.h"
+#include "platform/gdi/surface.h"
+
+namespace plat {
+
+class Bitmap final : public GdiObject {
+public:
+    static constexpr HandleKind kKind = HandleKind::Bitmap;
+
+    explicit Bitmap(std::shared_ptr<Surface> surface) : GdiObject(kKind), m_surface(std::move(surface)) {}
+
+    const std::shared_ptr<Surface>& SharedSurface() const { return m_surface; }
+    Surface& Pixels() const { return *m_surface; }
+
+    int Describe(int size, void* buffer) const override;
+
+private:
+    std::shared_ptr<Surface> m_surface;
+};
+
+// A new bitmap of the given size (both positive, within the platform's
+// limit) and format, black; null when it cannot be made.
+HBITMAP NewBitmap(int width, int height, PixelFormat format);
+
+}  // namespace plat

@@ -1,0 +1,59 @@
+// One face of a font file opened at one size: its cell metrics and its
+// rendered glyphs.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "platform/gdi/internal/font_match.h"
+#include "platform/gdi/internal/freetype_library.h"
+#include "platform/gdi/internal/glyph_cache.h"
+
+namespace plat {
+
+struct FaceMetrics {
+    int ascent = 0;
+    int descent = 0;
+    int internalLeading = 0;
+    int externalLeading = 0;
+    int aveCharWidth = 0;
+    int maxCharWidth = 0;
+    int underlineOffset = 1;  // rows from the baseline down to the underline
+    int lineThickness = 1;    // of underlines and strike-outs
+    int strikeOffset = 3;     // rows from the baseline up to the strike-out
+
+    int Height() const { return ascent + descent; }
+};
+
+// lfHeight < 0 asks for a character (em) height, > 0 for a cell height,
+// 0 for the default cell height.
+struct SizeRequest {
+    int height = 0;
+};
+
+class FontFace {
+public:
+    FontFace(const FaceFile& file, SizeRequest size, GlyphStyle style);
+    ~FontFace();
+    FontFace(const FontFace&) = delete;
+    FontFace& operator=(const FontFace&) = delete;
+
+    const FaceMetrics& Metrics() const { return m_metrics; }
+    const Glyph& GetGlyph(char32_t character);
+
+    // Sum of the advances of the 8-bit string, decoded from code page 1252.
+    int TextWidth(std::string_view text);
+
+private:
+    void Open(const FaceFile& file, SizeRequest size, double widthScale);
+    void Synthesize(SizeRequest size);
+
+    std::shared_ptr<FreeTypeLibrary> m_library;
+    FT_Face m_face = nullptr;
+    FaceMetrics m_metrics;
+    std::optional<GlyphCache> m_glyphs;  // only with an opened face
+    Glyph m_blank;                        // what every character is without one
+};
+
+}  // namespace plat

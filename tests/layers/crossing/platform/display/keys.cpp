@@ -1,0 +1,1 @@
+#include "platform/base/virtual_keys.h"

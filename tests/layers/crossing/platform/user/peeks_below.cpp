@@ -1,0 +1,2 @@
+#include "platform/gdi/internal/dc.h"
+#include "platform/user/internal/window_state.h"

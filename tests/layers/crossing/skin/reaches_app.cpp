@@ -1,0 +1,2 @@
+#include "app/simulation_app.h"
+#include "resources/resource.h"
