@@ -1,5 +1,6 @@
-#include "platform/afx/afx_state.h"
 #include "platform/afx/internal/tempmap.h"
+
+#include "platform/afx/afx_state.h"
 
 void AfxDeleteTempObjects()
 {

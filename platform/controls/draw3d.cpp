@@ -1,6 +1,7 @@
+#include "platform/controls/internal/draw3d.h"
+
 #include <algorithm>
 
-#include "platform/controls/internal/draw3d.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/text.h"
 #include "platform/user/metrics.h"

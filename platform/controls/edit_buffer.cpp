@@ -1,6 +1,6 @@
-#include <algorithm>
-
 #include "platform/controls/internal/edit_buffer.h"
+
+#include <algorithm>
 
 namespace plat {
 

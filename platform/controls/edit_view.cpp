@@ -1,8 +1,9 @@
+#include "platform/controls/internal/edit_view.h"
+
 #include <algorithm>
 
 #include "platform/base/rect.h"
 #include "platform/controls/internal/control_colors.h"
-#include "platform/controls/internal/edit_view.h"
 #include "platform/gdi/text.h"
 #include "platform/user/metrics.h"
 #include "platform/user/paint.h"

@@ -1,8 +1,9 @@
+#include "platform/controls/internal/rich_fonts.h"
+
 #include <algorithm>
 #include <cstring>
 
 #include "platform/base/muldiv.h"
-#include "platform/controls/internal/rich_fonts.h"
 #include "platform/gdi/screen_dpi.h"
 #include "platform/gdi/text.h"
 

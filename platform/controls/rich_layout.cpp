@@ -1,7 +1,8 @@
+#include "platform/controls/internal/rich_layout.h"
+
 #include <algorithm>
 
 #include "platform/base/muldiv.h"
-#include "platform/controls/internal/rich_layout.h"
 #include "platform/controls/internal/rich_text.h"
 #include "platform/gdi/screen_dpi.h"
 

@@ -1,9 +1,9 @@
+#include "platform/controls/internal/rich_text.h"
+
 #include <algorithm>
 #include <iterator>
 #include <utility>
 #include <vector>
-
-#include "platform/controls/internal/rich_text.h"
 
 namespace plat::rich {
 

@@ -1,8 +1,9 @@
+#include "platform/controls/internal/rich_view.h"
+
 #include <algorithm>
 
 #include "platform/controls/internal/draw3d.h"
 #include "platform/controls/internal/offscreen.h"
-#include "platform/controls/internal/rich_view.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_scope.h"
 #include "platform/gdi/text.h"

@@ -1,10 +1,11 @@
+#include "platform/controls/internal/richedit_input.h"
+
 #include <algorithm>
 #include <string>
 #include <string_view>
 
 #include "platform/controls/internal/control_window.h"
 #include "platform/controls/internal/rich_text.h"
-#include "platform/controls/internal/richedit_input.h"
 #include "platform/controls/internal/text_keys.h"
 #include "platform/user/clipboard.h"
 #include "platform/user/user.h"

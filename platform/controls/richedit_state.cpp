@@ -1,3 +1,5 @@
+#include "platform/controls/internal/richedit_state.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -6,7 +8,6 @@
 #include "platform/controls/internal/offscreen.h"
 #include "platform/controls/internal/rich_text.h"
 #include "platform/controls/internal/rich_view.h"
-#include "platform/controls/internal/richedit_state.h"
 #include "platform/user/user.h"
 
 namespace plat {

@@ -1,8 +1,8 @@
+#include "platform/controls/internal/rtf_lexer.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-
-#include "platform/controls/internal/rtf_lexer.h"
 
 namespace plat::rtf {
 namespace {

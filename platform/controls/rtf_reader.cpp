@@ -1,3 +1,5 @@
+#include "platform/controls/internal/rtf_reader.h"
+
 #include <algorithm>
 #include <array>
 #include <map>
@@ -5,7 +7,6 @@
 
 #include "platform/base/cp1252.h"
 #include "platform/controls/internal/rtf_lexer.h"
-#include "platform/controls/internal/rtf_reader.h"
 
 namespace plat::rtf {
 namespace {

@@ -1,7 +1,8 @@
+#include "platform/controls/internal/scroll_bar.h"
+
 #include <algorithm>
 
 #include "platform/controls/internal/draw3d.h"
-#include "platform/controls/internal/scroll_bar.h"
 #include "platform/user/messages.h"
 #include "platform/user/metrics.h"
 

@@ -1,5 +1,6 @@
-#include "platform/controls/internal/edit_shortcuts.h"
 #include "platform/controls/internal/text_keys.h"
+
+#include "platform/controls/internal/edit_shortcuts.h"
 #include "platform/user/input.h"
 
 namespace plat {

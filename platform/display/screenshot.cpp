@@ -1,3 +1,5 @@
+#include "platform/display/internal/screenshot.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -5,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/display/internal/screenshot.h"
 #include "platform/display/png.h"
 
 namespace plat {

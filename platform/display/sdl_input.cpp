@@ -1,5 +1,6 @@
-#include "platform/base/virtual_keys.h"
 #include "platform/display/internal/sdl_input.h"
+
+#include "platform/base/virtual_keys.h"
 
 namespace plat {
 

@@ -1,10 +1,11 @@
+#include "platform/gdi/internal/bitmap.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <new>
 
 #include "platform/gdi/gdi.h"
-#include "platform/gdi/internal/bitmap.h"
 #include "platform/gdi/internal/dc.h"
 
 namespace plat {

@@ -1,7 +1,8 @@
+#include "platform/gdi/internal/dc.h"
+
 #include <algorithm>
 
 #include "platform/gdi/internal/bitmap.h"
-#include "platform/gdi/internal/dc.h"
 #include "platform/gdi/internal/font.h"
 #include "platform/gdi/internal/stock.h"
 #include "platform/gdi/surface_dc.h"

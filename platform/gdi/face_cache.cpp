@@ -1,10 +1,10 @@
+#include "platform/gdi/internal/face_cache.h"
+
 #include <cstring>
-#include <map>
 #include <string>
 #include <tuple>
 
 #include "platform/gdi/gdi_state.h"
-#include "platform/gdi/internal/face_cache.h"
 
 namespace plat {
 

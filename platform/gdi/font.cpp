@@ -1,10 +1,11 @@
+#include "platform/gdi/internal/font.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
 
 #include "platform/gdi/gdi_state.h"
 #include "platform/gdi/internal/face_cache.h"
-#include "platform/gdi/internal/font.h"
 
 namespace plat {
 

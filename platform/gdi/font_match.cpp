@@ -1,15 +1,16 @@
-#include <fontconfig/fontconfig.h>
-#include <algorithm>
-#include <array>
-#include <cctype>
-#include <map>
-#include <memory>
-#include <tuple>
-#include <vector>
+#include "platform/gdi/internal/font_match.h"
 
 #include "platform/base/cp1252.h"
 #include "platform/gdi/gdi_state.h"
-#include "platform/gdi/internal/font_match.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <memory>
+#include <tuple>
+#include <vector>
 
 namespace plat {
 

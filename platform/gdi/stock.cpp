@@ -1,4 +1,5 @@
-#include <array>
+#include "platform/gdi/internal/stock.h"
+
 #include <memory>
 #include <optional>
 
@@ -8,7 +9,6 @@
 #include "platform/gdi/internal/brush.h"
 #include "platform/gdi/internal/font.h"
 #include "platform/gdi/internal/pen.h"
-#include "platform/gdi/internal/stock.h"
 
 namespace plat {
 namespace {
@@ -22,6 +22,8 @@ void* PermanentPen(bool visible, COLORREF color)
 {
     return RegisterHandle(std::make_unique<Pen>(visible, color), true);
 }
+
+const StockSet& Stock() { return Gdi().stock; }
 
 }  // namespace
 
@@ -41,12 +43,6 @@ StockSet MakeStockSet()
     set.defaultBitmap = static_cast<HBITMAP>(RegisterHandle(std::make_unique<Bitmap>(std::move(surface)), true));
     return set;
 }
-
-namespace {
-
-const StockSet& Stock() { return Gdi().stock; }
-
-}  // namespace
 
 void* StockObject(int index)
 {

@@ -1,5 +1,6 @@
-#include "platform/gdi/internal/dc.h"
 #include "platform/gdi/internal/text_device.h"
+
+#include "platform/gdi/internal/dc.h"
 
 namespace plat {
 

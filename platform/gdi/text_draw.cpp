@@ -1,8 +1,9 @@
+#include "platform/gdi/internal/text_draw.h"
+
 #include <algorithm>
 
 #include "platform/base/rect.h"
 #include "platform/gdi/color.h"
-#include "platform/gdi/internal/text_draw.h"
 
 namespace plat {
 

@@ -1,9 +1,10 @@
+#include "platform/gdi/internal/text_layout.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
 
 #include "platform/base/cp1252.h"
-#include "platform/gdi/internal/text_layout.h"
 #include "platform/gdi/text.h"
 
 namespace plat {

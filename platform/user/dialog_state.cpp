@@ -1,6 +1,7 @@
+#include "platform/user/internal/dialog_state.h"
+
 #include <unordered_map>
 
-#include "platform/user/internal/dialog_state.h"
 #include "platform/user/user_state.h"
 
 namespace plat {

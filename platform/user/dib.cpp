@@ -1,5 +1,6 @@
-#include "platform/user/byte_reader.h"
 #include "platform/user/internal/dib.h"
+
+#include "platform/user/byte_reader.h"
 
 namespace plat {
 

@@ -1,6 +1,7 @@
+#include "platform/user/internal/hit_test.h"
+
 #include "platform/base/rect.h"
 #include "platform/user/input.h"
-#include "platform/user/internal/hit_test.h"
 #include "platform/user/internal/window_internal.h"
 #include "platform/user/internal/window_state.h"
 

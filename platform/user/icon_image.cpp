@@ -1,8 +1,9 @@
+#include "platform/user/internal/icon_image.h"
+
 #include <optional>
 
 #include "platform/user/byte_reader.h"
 #include "platform/user/internal/dib.h"
-#include "platform/user/internal/icon_image.h"
 
 namespace plat {
 

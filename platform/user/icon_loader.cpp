@@ -79,12 +79,12 @@ std::unique_ptr<Icon> DecodeBestImage(std::span<const BYTE> group)
 
 HICON LoadIcon(HINSTANCE, LPCSTR name)
 {
-    auto& s_loaded = plat::User().icons;
+    auto& icons = plat::User().icons;
     const plat::ResourceEntry* group = plat::FindResourceEntry(name, RT_GROUP_ICON);
     if (group == nullptr) {
         return nullptr;
     }
-    if (const auto found = s_loaded.find(group); found != s_loaded.end()) {
+    if (const auto found = icons.find(group); found != icons.end()) {
         return found->second;
     }
     std::unique_ptr<plat::Icon> icon = plat::DecodeBestImage({group->m_pData, group->m_nSize});
@@ -92,6 +92,6 @@ HICON LoadIcon(HINSTANCE, LPCSTR name)
         return nullptr;
     }
     const HICON handle = static_cast<HICON>(plat::RegisterHandle(std::move(icon), true));
-    s_loaded.emplace(group, handle);
+    icons.emplace(group, handle);
     return handle;
 }

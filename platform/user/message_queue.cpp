@@ -124,7 +124,6 @@ void QueueInput(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, DWORD tim
     Queue().input.push_back(Stamp(hwnd, message, wParam, lParam, time));
 }
 
-
 void PurgeMessages(HWND hwnd)
 {
     const auto addressed = [&](const MSG& msg) { return msg.hwnd == hwnd; };

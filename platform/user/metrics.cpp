@@ -7,12 +7,6 @@
 
 namespace plat {
 
-namespace {
-
-std::array<COLORREF, 25>& SysColors() { return User().sysColors; }
-
-}  // namespace
-
 std::array<COLORREF, 25> DefaultSysColors()
 {
     return {
@@ -45,6 +39,8 @@ std::array<COLORREF, 25> DefaultSysColors()
 }
 
 namespace {
+
+std::array<COLORREF, 25>& SysColors() { return User().sysColors; }
 
 SIZE ScreenSize()
 {

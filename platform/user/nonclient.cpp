@@ -1,8 +1,9 @@
+#include "platform/user/internal/nonclient.h"
+
 #include <algorithm>
 
 #include "platform/base/rect.h"
 #include "platform/gdi/color.h"
-#include "platform/user/internal/nonclient.h"
 #include "platform/user/internal/window_dc.h"
 #include "platform/user/metrics.h"
 

@@ -1,9 +1,10 @@
+#include "platform/user/internal/window_class.h"
+
 #include <algorithm>
 #include <cctype>
 #include <map>
 #include <string>
 
-#include "platform/user/internal/window_class.h"
 #include "platform/user/user_state.h"
 
 namespace plat {

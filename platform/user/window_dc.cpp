@@ -1,9 +1,10 @@
+#include "platform/user/internal/window_dc.h"
+
 #include <map>
 
 #include "platform/base/rect.h"
 #include "platform/gdi/surface_dc.h"
 #include "platform/user/display_link.h"
-#include "platform/user/internal/window_dc.h"
 #include "platform/user/paint.h"
 #include "platform/user/user_state.h"
 

@@ -1,6 +1,7 @@
+#include "platform/user/internal/window_object.h"
+
 #include <algorithm>
 
-#include "platform/user/internal/window_object.h"
 #include "platform/user/internal/window_state.h"
 #include "platform/user/metrics.h"
 #include "platform/user/user_state.h"
