@@ -1,7 +1,10 @@
-// Tourbelin's entry point: the desktop display, then the application object's run.
+// Tourbelin's entry point: the command line, the desktop display, then the
+// application object's run.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
+#include "app/command_line.h"
 #include "app/simulation_app.h"
 #include "platform/display/sdl_display.h"
 #include "platform/session/session.h"
@@ -12,13 +15,32 @@ CSimulationApp theApp;
 
 }  // namespace
 
-int main()
+int main(int argc, char* argv[])
 {
-    std::string strError;
-    const auto pDisplay = plat::SdlDisplay::Open("Tourbelin", strError);
+    const CCommandLine line =
+        CCommandLine::Parse({argv + (argc > 0 ? 1 : 0), argv + argc}, std::getenv("TOURBELIN_SCALE"));
+    switch (line.m_action) {
+    case CCommandLine::Action::Help:
+        std::fputs(g_pszUsage, stdout);
+        return 0;
+    case CCommandLine::Action::Version:
+        std::fputs(g_pszVersion, stdout);
+        return 0;
+    case CCommandLine::Action::Refuse:
+        std::fprintf(stderr, "tourbelin: %s\n\n%s", line.m_strError.c_str(), g_pszUsage);
+        return kExitUsage;
+    case CCommandLine::Action::Run:
+        break;
+    }
+    plat::DisplayError error;
+    const auto pDisplay = plat::SdlDisplay::Open("Tourbelin", line.m_options, error);
     if (!pDisplay) {
-        std::fprintf(stderr, "tourbelin: cannot open the display: %s\n", strError.c_str());
-        return 1;
+        std::fprintf(stderr, "tourbelin: %s\n", error.message.c_str());
+        if (error.badOption) {
+            std::fprintf(stderr, "\n%s", g_pszUsage);
+            return kExitUsage;
+        }
+        return kExitNoDisplay;
     }
     plat::DisplaySession session{*pDisplay};
     return AfxWinMain();

@@ -82,10 +82,10 @@ double CpuSeconds()
 // Null, with the benchmark skipped, when there is no display.
 std::unique_ptr<plat::SdlDisplay> OpenDisplay(benchmark::State& state)
 {
-    std::string error;
-    auto display = plat::SdlDisplay::Open("Tourbelin benchmark", error);
+    plat::DisplayError error;
+    auto display = plat::SdlDisplay::Open("Tourbelin benchmark", {}, error);
     if (!display)
-        state.SkipWithError(("no display: " + error).c_str());
+        state.SkipWithError(("no display: " + error.message).c_str());
     return display;
 }
 

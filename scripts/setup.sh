@@ -6,9 +6,9 @@ cd "$(dirname "$0")/.."
 
 packages=(
     g++ clang cmake ninja-build pkg-config
-    libsdl2-dev libfreetype-dev libfontconfig-dev fonts-liberation2
+    libsdl2-dev libx11-dev libfreetype-dev libfontconfig-dev fonts-liberation2
     googletest libgtest-dev libgmock-dev libbenchmark-dev libclang-rt-14-dev
-    xvfb xauth x11-utils xdotool imagemagick procps libx11-dev desktop-file-utils
+    xvfb xauth x11-utils xdotool imagemagick procps desktop-file-utils
 )
 missing=()
 for package in "${packages[@]}"; do

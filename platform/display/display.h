@@ -33,6 +33,9 @@ enum class InputKind {
 
 enum class MouseButton { Left, Right, Middle };
 
+// The pointer's shapes the window system shows.
+enum class CursorShape { Arrow, IBeam };
+
 struct InputEvent {
     InputKind kind = InputKind::MouseMove;
     POINT point{};  // screen position, for mouse events
@@ -58,6 +61,13 @@ public:
     virtual std::vector<InputEvent> Wait(std::optional<Millis> deadline) = 0;
     virtual Millis Now() const = 0;
     virtual void Beep() = 0;
+
+    // The pointer's shape over the program's screen.
+    virtual void SetCursor(CursorShape shape) = 0;
+    // What the desktop shows of the program in its task bar: a title (UTF-8)
+    // and an icon, width x height 0xAARRGGBB pixels, top row first.
+    virtual void SetTitle(const std::string& utf8) = 0;
+    virtual void SetIcon(int width, int height, std::span<const std::uint32_t> argb) = 0;
 
     // The desktop's clipboard, as UTF-8 text (empty when it holds no text).
     virtual void SetClipboardText(const std::string& utf8) = 0;

@@ -41,8 +41,17 @@ InputEvent PlainEvent(InputKind kind)
 
 }  // namespace
 
-MemoryDisplay::MemoryDisplay(SIZE screen)
-    : m_screen(std::make_shared<Surface>(std::max<LONG>(screen.cx, 1), std::max<LONG>(screen.cy, 1), PixelFormat::Xrgb32))
+namespace {
+
+SIZE AtLeastOnePixel(SIZE size) { return {std::max<LONG>(size.cx, 1), std::max<LONG>(size.cy, 1)}; }
+
+}  // namespace
+
+MemoryDisplay::MemoryDisplay(SIZE screen, int scale)
+    : m_screen(std::make_shared<Surface>(LogicalSize(AtLeastOnePixel(screen), scale).cx,
+                                         LogicalSize(AtLeastOnePixel(screen), scale).cy, PixelFormat::Xrgb32)),
+      m_view({m_screen->Width(), m_screen->Height()}, AtLeastOnePixel(screen), scale),
+      m_shown(m_view.Real().cx, m_view.Real().cy, PixelFormat::Xrgb32)
 {
 }
 
@@ -100,6 +109,13 @@ MemoryDisplay& MemoryDisplay::Type(std::string utf8)
 }
 MemoryDisplay& MemoryDisplay::LoseFocus() { return Add(PlainEvent(InputKind::FocusLost)); }
 MemoryDisplay& MemoryDisplay::GainFocus() { return Add(PlainEvent(InputKind::FocusGained)); }
+MemoryDisplay& MemoryDisplay::ChangeResolution(SIZE screen)
+{
+    m_batching = false;
+    m_script.emplace_back(Resolution{AtLeastOnePixel(screen)});
+    return *this;
+}
+
 MemoryDisplay& MemoryDisplay::Pause(Millis duration)
 {
     m_batching = false;
@@ -108,7 +124,31 @@ MemoryDisplay& MemoryDisplay::Pause(Millis duration)
     return *this;
 }
 
-void MemoryDisplay::Present(std::span<const RECT>) { ++m_presents; }
+void MemoryDisplay::Show(std::span<const RECT> changed)
+{
+    for (const RECT& area : changed)
+        m_view.Copy(*m_screen, area, m_shown.Row(0), std::size_t(m_shown.Width()) * sizeof(std::uint32_t));
+}
+
+void MemoryDisplay::Present(std::span<const RECT> changed)
+{
+    ++m_presents;
+    Show(changed);
+}
+
+void MemoryDisplay::SetIcon(int width, int height, std::span<const std::uint32_t> argb)
+{
+    m_iconWidth = width;
+    m_icon.assign(argb.begin(), argb.begin() + std::min<std::size_t>(argb.size(), std::size_t(width) * std::size_t(height)));
+}
+
+// Scripted positions are the real screen's, as the desktop gives them.
+std::vector<InputEvent> MemoryDisplay::Deliver(std::vector<InputEvent> events) const
+{
+    for (InputEvent& event : events)
+        event.point = m_view.ToLogical(event.point);
+    return events;
+}
 
 bool MemoryDisplay::WriteScreenshot(const std::string& path) const { return plat::WriteScreenshot(*m_screen, path); }
 
@@ -142,7 +182,16 @@ std::vector<InputEvent> MemoryDisplay::Wait(std::optional<Millis> deadline)
         if (auto* batch = std::get_if<std::vector<InputEvent>>(&m_script.front())) {
             std::vector<InputEvent> events = std::move(*batch);
             m_script.pop_front();
-            return events;
+            return Deliver(std::move(events));
+        }
+        if (const auto* resolution = std::get_if<Resolution>(&m_script.front())) {
+            // The same logical screen, shown whole again on the new one.
+            m_view.Refit(resolution->screen);
+            m_shown = Surface(resolution->screen.cx, resolution->screen.cy, PixelFormat::Xrgb32);
+            m_script.pop_front();
+            const RECT all = m_screen->Bounds();
+            Show({&all, 1});
+            return {};
         }
         Delay& delay = std::get<Delay>(m_script.front());
         const Millis start = m_now;

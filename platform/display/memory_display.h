@@ -4,6 +4,9 @@
 // next due timer or the end of a scripted pause, or ends the run by
 // delivering Quit. A run therefore takes milliseconds whatever virtual time
 // it covers, and always goes the same way.
+//
+// Like a real display it shows the program's logical screen on a real one,
+// scaled by a whole factor: scripted mouse positions are real ones.
 #pragma once
 
 #include <deque>
@@ -11,12 +14,14 @@
 #include <variant>
 
 #include "platform/display/display.h"
+#include "platform/display/screen_scale.h"
 
 namespace plat {
 
 class MemoryDisplay final : public Display {
 public:
-    explicit MemoryDisplay(SIZE screen = {1024, 768});
+    // A real screen of this size showing a logical one scale times smaller.
+    explicit MemoryDisplay(SIZE screen = {1024, 768}, int scale = 1);
 
     // The script, played in order.
     MemoryDisplay& MoveMouse(POINT point);
@@ -36,6 +41,8 @@ public:
     // machine hands a real display everything that queued up meanwhile.
     MemoryDisplay& BeginBatch();
     MemoryDisplay& EndBatch();
+    // The real screen takes a new size (a projector plugged in); ends a batch.
+    MemoryDisplay& ChangeResolution(SIZE screen);
 
     // How the run ends once the script is played: when the program next
     // waits (the default; polls let a millisecond pass, and after ten virtual
@@ -46,7 +53,16 @@ public:
     bool Ended() const { return m_ended; }
     int BeepCount() const { return m_beeps; }
     int PresentCount() const { return m_presents; }
+    // What the program drew, on the logical screen.
     const Surface& ScreenPixels() const { return *m_screen; }
+    // What the real screen shows.
+    const Surface& ShownPixels() const { return m_shown; }
+    const ScreenView& View() const { return m_view; }
+    CursorShape Cursor() const { return m_cursor; }
+    const std::string& Title() const { return m_title; }
+    // The icon given last: its width and 0xAARRGGBB pixels (none before the first).
+    int IconWidth() const { return m_iconWidth; }
+    const std::vector<std::uint32_t>& IconPixels() const { return m_icon; }
     // Writes the screen as a PNG (a path ending in ".png") or a 24-bit BMP;
     // false if the file cannot be written.
     bool WriteScreenshot(const std::string& path) const;
@@ -56,6 +72,9 @@ public:
     std::vector<InputEvent> Wait(std::optional<Millis> deadline) override;
     Millis Now() const override { return m_now; }
     void Beep() override { ++m_beeps; }
+    void SetCursor(CursorShape shape) override { m_cursor = shape; }
+    void SetTitle(const std::string& utf8) override { m_title = utf8; }
+    void SetIcon(int width, int height, std::span<const std::uint32_t> argb) override;
     void SetClipboardText(const std::string& utf8) override { m_clipboard = utf8; }
     std::string GetClipboardText() const override { return m_clipboard; }
 
@@ -63,13 +82,20 @@ private:
     struct Delay {
         Millis remaining;
     };
-    using Step = std::variant<std::vector<InputEvent>, Delay>;
+    struct Resolution {
+        SIZE screen;
+    };
+    using Step = std::variant<std::vector<InputEvent>, Delay, Resolution>;
 
     MemoryDisplay& Add(InputEvent event);
     void Advance(std::optional<Millis> deadline, bool poll, Millis limit);
     std::vector<InputEvent> End();
+    std::vector<InputEvent> Deliver(std::vector<InputEvent> events) const;
+    void Show(std::span<const RECT> changed);
 
     std::shared_ptr<Surface> m_screen;
+    ScreenView m_view;
+    Surface m_shown;
     std::deque<Step> m_script;
     std::optional<Millis> m_endAt;
     Millis m_now = 0;
@@ -80,6 +106,10 @@ private:
     int m_beeps = 0;
     int m_presents = 0;
     std::string m_clipboard;
+    CursorShape m_cursor = CursorShape::Arrow;
+    std::string m_title;
+    int m_iconWidth = 0;
+    std::vector<std::uint32_t> m_icon;
 };
 
 }  // namespace plat

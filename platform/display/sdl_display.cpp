@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/base/rect.h"
 #include "platform/display/internal/screenshot.h"
 #include "platform/display/internal/sdl_input.h"
 
@@ -12,74 +13,88 @@ namespace {
 
 SDL_Rect ToSdl(const RECT& rect) { return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top}; }
 
+// Surfaces laid out as the screen surface: 32 bits, 0x00RRGGBB.
+bool IsXrgb(const SDL_Surface& surface)
+{
+    const SDL_PixelFormat& format = *surface.format;
+    return format.BytesPerPixel == 4 && format.Rmask == 0xFF0000 && format.Gmask == 0xFF00 && format.Bmask == 0xFF;
+}
+
+bool IsMouse(InputKind kind)
+{
+    return kind == InputKind::MouseMove || kind == InputKind::ButtonDown || kind == InputKind::ButtonUp ||
+           kind == InputKind::Wheel;
+}
+
 }  // namespace
 
-std::unique_ptr<SdlDisplay> SdlDisplay::Open(const std::string& title, std::string& error)
-{
-    // The window's own pixel buffer, not one emulated through OpenGL, which
-    // would cost a software renderer's time on machines without a GPU.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    // A program left open in a classroom lets the screen saver and lock come.
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    const auto fail = [&error] {
-        error = SDL_GetError();
-        SDL_Quit();
-        return nullptr;
-    };
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        return fail();
-    // With no desktop SDL falls back to drivers that show nothing; the
-    // program would run unseen. Only a user who asks for one by name gets it.
-    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
-    if ((driver == "offscreen" || driver == "dummy") && !(requested && driver == requested)) {
-        SDL_SetError("no desktop to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
-        return fail();
-    }
-    SDL_DisplayMode mode{};
-    if (SDL_GetDesktopDisplayMode(0, &mode) != 0 || mode.w <= 0 || mode.h <= 0)
-        return fail();
-    // Without a window manager the full-screen flag alone leaves the window at
-    // its created size; created at the desktop's size, the window, its
-    // surface and the pointer agree.
-    std::unique_ptr<SDL_Window, WindowDeleter> window(
-        SDL_CreateWindow(title.c_str(), 0, 0, mode.w, mode.h,
-                         SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP));
-    if (!window)
-        return fail();
-    auto screen = std::make_shared<Surface>(mode.w, mode.h, PixelFormat::Xrgb32);
-    std::unique_ptr<SDL_Surface, SurfaceDeleter> view(SDL_CreateRGBSurfaceWithFormatFrom(
-        screen->Row(0), mode.w, mode.h, 32, mode.w * 4, SDL_PIXELFORMAT_RGB888));
-    if (!view) {
-        window.reset();
-        return fail();
-    }
-    SDL_StartTextInput();
-    return std::unique_ptr<SdlDisplay>(new SdlDisplay(std::move(window), std::move(screen), std::move(view)));
-}
-
 SdlDisplay::SdlDisplay(std::unique_ptr<SDL_Window, WindowDeleter> window, std::shared_ptr<Surface> screen,
-                       std::unique_ptr<SDL_Surface, SurfaceDeleter> view)
-    : m_window(std::move(window)), m_screen(std::move(screen)), m_view(std::move(view))
+                       ScreenView view)
+    : m_window(std::move(window)), m_screen(std::move(screen)), m_view(view)
 {
 }
 
+// The scaled copy goes straight into the window's pixels; a window of
+// another format gets it through a staging surface that SDL converts.
 void SdlDisplay::Copy(std::span<const RECT> areas)
 {
     SDL_Surface* target = SDL_GetWindowSurface(m_window.get());
     if (!target)
         return;
+    if (Refit(*target)) {
+        ShowAll();
+        return;
+    }
+    const bool direct = IsXrgb(*target);
+    if (!direct && !m_staging)
+        m_staging.reset(SDL_CreateRGBSurfaceWithFormat(0, target->w, target->h, 32, SDL_PIXELFORMAT_RGB888));
+    SDL_Surface* scaled = direct ? target : m_staging.get();
+    if (!scaled || SDL_LockSurface(scaled) != 0)
+        return;
     std::vector<SDL_Rect> copied;
     copied.reserve(areas.size());
     for (const RECT& area : areas) {
-        SDL_Rect source = ToSdl(area);
-        SDL_Rect destination = source;
-        if (source.w > 0 && source.h > 0 && SDL_BlitSurface(m_view.get(), &source, target, &destination) == 0 &&
-            destination.w > 0 && destination.h > 0)
-            copied.push_back(destination);
+        const RECT real = m_view.ToReal(area);
+        if (IsEmpty(real))
+            continue;
+        m_view.Copy(*m_screen, area, static_cast<std::uint32_t*>(scaled->pixels), std::size_t(scaled->pitch));
+        copied.push_back(ToSdl(real));
     }
+    SDL_UnlockSurface(scaled);
+    if (!direct)
+        for (SDL_Rect& rect : copied) {
+            SDL_Rect destination = rect;
+            SDL_BlitSurface(scaled, &rect, target, &destination);
+        }
     if (!copied.empty())
         SDL_UpdateWindowSurfaceRects(m_window.get(), copied.data(), int(copied.size()));
+}
+
+// A new resolution, or a window made larger: the same logical screen,
+// centred at the largest scale that fits.
+bool SdlDisplay::Refit(const SDL_Surface& target)
+{
+    if (target.w == m_view.Real().cx && target.h == m_view.Real().cy)
+        return false;
+    m_view.Refit({target.w, target.h});
+    m_staging.reset();
+    return true;
+}
+
+// The whole window again: the border black, the logical screen over it.
+void SdlDisplay::ShowAll()
+{
+    if (SDL_Surface* target = SDL_GetWindowSurface(m_window.get())) {
+        Refit(*target);
+        for (const RECT& band : m_view.Border()) {
+            const SDL_Rect rect = ToSdl(band);
+            SDL_FillRect(target, &rect, 0);
+        }
+        if (!m_view.Border().empty())
+            SDL_UpdateWindowSurface(m_window.get());
+    }
+    const RECT all = m_screen->Bounds();
+    Copy({&all, 1});
 }
 
 // The window appears with its first picture, never as an empty black frame.
@@ -89,8 +104,7 @@ void SdlDisplay::Present(std::span<const RECT> changed)
         m_shown = true;
         SDL_ShowWindow(m_window.get());
         SDL_RaiseWindow(m_window.get());
-        const RECT all = m_screen->Bounds();
-        Copy({&all, 1});
+        ShowAll();
         return;
     }
     Copy(changed);
@@ -98,18 +112,19 @@ void SdlDisplay::Present(std::span<const RECT> changed)
 
 void SdlDisplay::Take(const SDL_Event& event, std::vector<InputEvent>& inputs)
 {
-    // The window system never hears of exposure: the screen surface holds
-    // every pixel, so the display shows it again by itself.
+    // The window system never hears of exposure or of a new size: the
+    // screen surface holds every pixel, so the display shows it again itself.
     if (event.type == SDL_WINDOWEVENT &&
         (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
-        if (m_shown) {
-            const RECT all = m_screen->Bounds();
-            Copy({&all, 1});
-        }
+        if (m_shown)
+            ShowAll();
         return;
     }
-    if (std::optional<InputEvent> input = InputFromSdl(event, m_mouse))
+    if (std::optional<InputEvent> input = InputFromSdl(event, m_mouse)) {
+        if (IsMouse(input->kind))
+            input->point = m_view.ToLogical(input->point);
         inputs.push_back(std::move(*input));
+    }
 }
 
 std::vector<InputEvent> SdlDisplay::Wait(std::optional<Millis> deadline)
@@ -141,6 +156,32 @@ std::vector<InputEvent> SdlDisplay::Wait(std::optional<Millis> deadline)
         if (!inputs.empty() || poll)
             return inputs;
     }
+}
+
+void SdlDisplay::SetCursor(CursorShape shape)
+{
+    if (shape == m_cursor)
+        return;
+    m_cursor = shape;
+    auto& cursor = m_cursors[shape == CursorShape::IBeam ? 1 : 0];
+    if (!cursor)
+        cursor.reset(SDL_CreateSystemCursor(shape == CursorShape::IBeam ? SDL_SYSTEM_CURSOR_IBEAM
+                                                                        : SDL_SYSTEM_CURSOR_ARROW));
+    if (cursor)
+        SDL_SetCursor(cursor.get());
+}
+
+void SdlDisplay::SetTitle(const std::string& utf8) { SDL_SetWindowTitle(m_window.get(), utf8.c_str()); }
+
+void SdlDisplay::SetIcon(int width, int height, std::span<const std::uint32_t> argb)
+{
+    if (width <= 0 || height <= 0 || argb.size() < std::size_t(width) * std::size_t(height))
+        return;
+    // SDL reads the pixels only while it sets the icon.
+    const SurfacePtr icon(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(argb.data()), width, height,
+                                                             32, width * 4, SDL_PIXELFORMAT_ARGB8888));
+    if (icon)
+        SDL_SetWindowIcon(m_window.get(), icon.get());
 }
 
 void SdlDisplay::SetClipboardText(const std::string& utf8) { SDL_SetClipboardText(utf8.c_str()); }

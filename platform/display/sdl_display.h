@@ -1,6 +1,7 @@
-// The display of the desktop: one borderless SDL window covering the screen,
-// showing the screen surface. Only changed rectangles are copied to it, and
-// waiting for input blocks in SDL until input or the deadline comes.
+// The display of the desktop: one borderless SDL window covering a screen (or,
+// asked for, a plain window), showing the screen surface scaled by a whole
+// factor. Only changed rectangles are copied to it, and waiting for input
+// blocks in SDL until input or the deadline comes.
 #pragma once
 
 #include <SDL.h>
@@ -10,21 +11,33 @@
 #include <vector>
 
 #include "platform/display/display.h"
+#include "platform/display/screen_options.h"
+#include "platform/display/screen_scale.h"
 #include "platform/display/sdl_beep.h"
 
 namespace plat {
 
+struct DisplayError {
+    std::string message;
+    // The options ask for what this desktop has not (a screen it lacks).
+    bool badOption = false;
+};
+
 class SdlDisplay final : public Display {
 public:
-    // The window at the desktop's size; null, with SDL's reason in error,
-    // when there is no display to open.
-    static std::unique_ptr<SdlDisplay> Open(const std::string& title, std::string& error);
+    // The window as the options ask; null, with the reason in error, when
+    // there is no display to open.
+    static std::unique_ptr<SdlDisplay> Open(const std::string& title, const ScreenOptions& options,
+                                            DisplayError& error);
 
     std::shared_ptr<Surface> Screen() override { return m_screen; }
     void Present(std::span<const RECT> changed) override;
     std::vector<InputEvent> Wait(std::optional<Millis> deadline) override;
     Millis Now() const override { return SDL_GetTicks64(); }
     void Beep() override { m_beep.Play(); }
+    void SetCursor(CursorShape shape) override;
+    void SetTitle(const std::string& utf8) override;
+    void SetIcon(int width, int height, std::span<const std::uint32_t> argb) override;
     void SetClipboardText(const std::string& utf8) override;
     std::string GetClipboardText() const override;
 
@@ -46,17 +59,25 @@ private:
     struct SurfaceDeleter {
         void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
     };
+    struct CursorDeleter {
+        void operator()(SDL_Cursor* cursor) const { SDL_FreeCursor(cursor); }
+    };
+    using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-    SdlDisplay(std::unique_ptr<SDL_Window, WindowDeleter> window, std::shared_ptr<Surface> screen,
-               std::unique_ptr<SDL_Surface, SurfaceDeleter> view);
+    SdlDisplay(std::unique_ptr<SDL_Window, WindowDeleter> window, std::shared_ptr<Surface> screen, ScreenView view);
+    bool Refit(const SDL_Surface& target);
     void Copy(std::span<const RECT> areas);
+    void ShowAll();
     void Take(const SDL_Event& event, std::vector<InputEvent>& inputs);
 
     Library m_library;
     std::unique_ptr<SDL_Window, WindowDeleter> m_window;
     std::shared_ptr<Surface> m_screen;
-    // The screen's own pixels seen as an SDL surface, the source of each copy.
-    std::unique_ptr<SDL_Surface, SurfaceDeleter> m_view;
+    ScreenView m_view;
+    // The scaled picture, for a window surface of a format other than 32-bit XRGB.
+    SurfacePtr m_staging;
+    std::unique_ptr<SDL_Cursor, CursorDeleter> m_cursors[2];
+    CursorShape m_cursor = CursorShape::Arrow;
     SdlBeep m_beep;
     POINT m_mouse{};
     bool m_shown = false;

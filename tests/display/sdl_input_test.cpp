@@ -177,10 +177,10 @@ TEST(SdlDisplay, OpeningWithoutADisplayFailsWithTheReason)
             setenv("SDL_VIDEODRIVER", driver, 1);
         else
             unsetenv("SDL_VIDEODRIVER");
-        std::string error;
-        const auto opened = plat::SdlDisplay::Open("test", error);
+        plat::DisplayError error;
+        const auto opened = plat::SdlDisplay::Open("test", {}, error);
         EXPECT_FALSE(opened) << (driver ? driver : "any driver");
-        EXPECT_FALSE(error.empty());
+        EXPECT_FALSE(error.message.empty());
     }
     unsetenv("SDL_VIDEODRIVER");
     if (saved)

@@ -75,10 +75,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s SCREENSHOT.png\n", argv[0]);
         return 2;
     }
-    std::string error;
-    const auto display = plat::SdlDisplay::Open("Tourbelin", error);
+    plat::DisplayError error;
+    const auto display = plat::SdlDisplay::Open("Tourbelin", {}, error);
     if (!display) {
-        std::fprintf(stderr, "xvfb_dialog_program: cannot open the display: %s\n", error.c_str());
+        std::fprintf(stderr, "xvfb_dialog_program: %s\n", error.message.c_str());
         return 1;
     }
     plat::DisplaySession session{*display};

@@ -69,10 +69,10 @@ bool Echo(plat::SdlDisplay& display, plat::Surface& screen, const plat::InputEve
 
 int main()
 {
-    std::string error;
-    const auto display = plat::SdlDisplay::Open("Tourbelin display test", error);
+    plat::DisplayError error;
+    const auto display = plat::SdlDisplay::Open("Tourbelin display test", {}, error);
     if (!display) {
-        std::fprintf(stderr, "xvfb_display_program: cannot open the display: %s\n", error.c_str());
+        std::fprintf(stderr, "xvfb_display_program: %s\n", error.message.c_str());
         return 1;
     }
     plat::Surface& screen = *display->Screen();

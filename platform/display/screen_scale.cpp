@@ -1,0 +1,109 @@
+#include "platform/display/screen_scale.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/base/rect.h"
+
+namespace plat {
+
+namespace {
+
+constexpr SIZE kSmallestScaledScreen{1920, 1080};
+
+// Division rounding toward minus infinity, for positions left of or above the picture.
+LONG FloorDiv(LONG value, LONG divisor) { return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor); }
+
+}  // namespace
+
+int DefaultScale(SIZE real)
+{
+    const LONG across = real.cx / kSmallestScaledScreen.cx;
+    const LONG down = real.cy / kSmallestScaledScreen.cy;
+    return int(std::clamp<LONG>(std::min(across, down), 1, kMaxScale));
+}
+
+SIZE LogicalSize(SIZE real, int scale)
+{
+    const LONG k = std::max(scale, 1);
+    return {std::max<LONG>(real.cx / k, 1), std::max<LONG>(real.cy / k, 1)};
+}
+
+ScreenView::ScreenView(SIZE logical, SIZE real, int scale) : m_logical(logical), m_real(real), m_scale(std::max(scale, 1))
+{
+    Centre();
+}
+
+void ScreenView::Refit(SIZE real)
+{
+    m_real = real;
+    const LONG across = real.cx / std::max<LONG>(m_logical.cx, 1);
+    const LONG down = real.cy / std::max<LONG>(m_logical.cy, 1);
+    m_scale = int(std::clamp<LONG>(std::min(across, down), 1, kMaxScale));
+    Centre();
+}
+
+void ScreenView::Centre()
+{
+    m_origin = {(m_real.cx - m_logical.cx * m_scale) / 2, (m_real.cy - m_logical.cy * m_scale) / 2};
+}
+
+POINT ScreenView::ToLogical(POINT real) const
+{
+    return {FloorDiv(real.x - m_origin.x, m_scale), FloorDiv(real.y - m_origin.y, m_scale)};
+}
+
+RECT ScreenView::ToReal(const RECT& logical) const
+{
+    const RECT scaled{m_origin.x + logical.left * m_scale, m_origin.y + logical.top * m_scale,
+                      m_origin.x + logical.right * m_scale, m_origin.y + logical.bottom * m_scale};
+    return Intersection(scaled, {0, 0, m_real.cx, m_real.cy});
+}
+
+std::vector<RECT> ScreenView::Border() const
+{
+    const RECT real{0, 0, m_real.cx, m_real.cy};
+    const RECT picture = ToReal({0, 0, m_logical.cx, m_logical.cy});
+    std::vector<RECT> border;
+    const RECT bands[] = {
+        {0, 0, real.right, picture.top},
+        {0, picture.bottom, real.right, real.bottom},
+        {0, picture.top, picture.left, picture.bottom},
+        {picture.right, picture.top, real.right, picture.bottom},
+    };
+    for (const RECT& band : bands)
+        if (!IsEmpty(band))
+            border.push_back(band);
+    return border;
+}
+
+void ScreenView::Copy(const Surface& logical, const RECT& area, std::uint32_t* target, std::size_t pitch) const
+{
+    const RECT shown = Intersection(area, Intersection(logical.Bounds(), {0, 0, m_logical.cx, m_logical.cy}));
+    const RECT real = ToReal(shown);
+    if (IsEmpty(real))
+        return;
+    const auto row = [&](LONG y) { return reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::byte*>(target) + std::size_t(y) * pitch); };
+    const std::size_t bytes = std::size_t(real.right - real.left) * sizeof(std::uint32_t);
+    for (LONG ly = FloorDiv(real.top - m_origin.y, m_scale); ly <= FloorDiv(real.bottom - 1 - m_origin.y, m_scale); ++ly) {
+        const LONG top = std::max(real.top, m_origin.y + ly * m_scale);
+        const LONG bottom = std::min(real.bottom, m_origin.y + (ly + 1) * m_scale);
+        const std::uint32_t* from = logical.Row(int(ly));
+        std::uint32_t* first = row(top);
+        if (m_scale == 1) {
+            std::copy(from + (real.left - m_origin.x), from + (real.right - m_origin.x), first + real.left);
+        } else {
+            for (LONG x = real.left; x < real.right;) {
+                const LONG lx = (x - m_origin.x) / m_scale;
+                const LONG end = std::min(real.right, m_origin.x + (lx + 1) * m_scale);
+                std::fill(first + x, first + end, from[lx]);
+                x = end;
+            }
+        }
+        // The block's other rows repeat its first.
+        for (LONG y = top + 1; y < bottom; ++y)
+            std::memcpy(row(y) + real.left, first + real.left, bytes);
+    }
+}
+
+}  // namespace plat

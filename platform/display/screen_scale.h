@@ -1,0 +1,59 @@
+// Whole-number scaling for large screens: the program draws a logical screen,
+// the real one divided by a whole factor k, and each logical pixel shows as a
+// k x k block, crisp. Nothing above the display knows k.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/base/types.h"
+#include "platform/gdi/surface.h"
+
+namespace plat {
+
+inline constexpr int kMaxScale = 8;
+
+// The largest k that leaves a logical screen of at least 1920 x 1080 (1 below that).
+int DefaultScale(SIZE real);
+// The logical screen of a real one at k: real / k, at least one pixel each way.
+SIZE LogicalSize(SIZE real, int scale);
+
+// Where the logical screen lies on the real one: centred, each pixel k x k.
+class ScreenView {
+public:
+    ScreenView(SIZE logical, SIZE real, int scale);
+
+    // The real screen changed size: the same logical screen, centred, at the
+    // largest k that fits it (1 when none does; the middle then shows).
+    void Refit(SIZE real);
+
+    SIZE Logical() const { return m_logical; }
+    SIZE Real() const { return m_real; }
+    int Scale() const { return m_scale; }
+    // The real position of the logical screen's top left corner; negative
+    // when the logical screen is larger than the real one.
+    POINT Origin() const { return m_origin; }
+
+    // A real position as a logical one; over the border it lies outside the
+    // logical screen.
+    POINT ToLogical(POINT real) const;
+    // The real rectangle a logical one covers, clipped to the real screen.
+    RECT ToReal(const RECT& logical) const;
+    // The real rectangles around the logical screen's picture, if any.
+    std::vector<RECT> Border() const;
+
+    // Copies a logical rectangle of the logical screen into real pixels
+    // (32-bit rows, pitch bytes apart), each pixel as a k x k block.
+    void Copy(const Surface& logical, const RECT& area, std::uint32_t* target, std::size_t pitch) const;
+
+private:
+    void Centre();
+
+    SIZE m_logical;
+    SIZE m_real;
+    int m_scale;
+    POINT m_origin{};
+};
+
+}  // namespace plat
