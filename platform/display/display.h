@@ -64,8 +64,9 @@ public:
 
     // The pointer's shape over the program's screen.
     virtual void SetCursor(CursorShape shape) = 0;
-    // What the desktop shows of the program in its task bar: a title (UTF-8)
-    // and an icon, width x height 0xAARRGGBB pixels, top row first.
+    // What the desktop shows of the program in its task bar: a title (UTF-8;
+    // empty: the program's name the display was opened with) and an icon,
+    // width x height 0xAARRGGBB pixels, top row first.
     virtual void SetTitle(const std::string& utf8) = 0;
     virtual void SetIcon(int width, int height, std::span<const std::uint32_t> argb) = 0;
 

@@ -28,9 +28,9 @@ bool IsMouse(InputKind kind)
 
 }  // namespace
 
-SdlDisplay::SdlDisplay(std::unique_ptr<SDL_Window, WindowDeleter> window, std::shared_ptr<Surface> screen,
-                       ScreenView view)
-    : m_window(std::move(window)), m_screen(std::move(screen)), m_view(view)
+SdlDisplay::SdlDisplay(std::string name, std::unique_ptr<SDL_Window, WindowDeleter> window,
+                       std::shared_ptr<Surface> screen, ScreenView view)
+    : m_name(std::move(name)), m_window(std::move(window)), m_screen(std::move(screen)), m_view(view)
 {
 }
 
@@ -171,7 +171,10 @@ void SdlDisplay::SetCursor(CursorShape shape)
         SDL_SetCursor(cursor.get());
 }
 
-void SdlDisplay::SetTitle(const std::string& utf8) { SDL_SetWindowTitle(m_window.get(), utf8.c_str()); }
+void SdlDisplay::SetTitle(const std::string& utf8)
+{
+    SDL_SetWindowTitle(m_window.get(), utf8.empty() ? m_name.c_str() : utf8.c_str());
+}
 
 void SdlDisplay::SetIcon(int width, int height, std::span<const std::uint32_t> argb)
 {

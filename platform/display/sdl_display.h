@@ -64,13 +64,15 @@ private:
     };
     using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-    SdlDisplay(std::unique_ptr<SDL_Window, WindowDeleter> window, std::shared_ptr<Surface> screen, ScreenView view);
+    SdlDisplay(std::string name, std::unique_ptr<SDL_Window, WindowDeleter> window, std::shared_ptr<Surface> screen,
+               ScreenView view);
     bool Refit(const SDL_Surface& target);
     void Copy(std::span<const RECT> areas);
     void ShowAll();
     void Take(const SDL_Event& event, std::vector<InputEvent>& inputs);
 
     Library m_library;
+    std::string m_name;
     std::unique_ptr<SDL_Window, WindowDeleter> m_window;
     std::shared_ptr<Surface> m_screen;
     ScreenView m_view;

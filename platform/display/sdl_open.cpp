@@ -105,7 +105,7 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const std::string& title, const Scr
     SDL_StartTextInput();
     auto surface = std::make_shared<Surface>(logical.cx, logical.cy, PixelFormat::Xrgb32);
     return std::unique_ptr<SdlDisplay>(
-        new SdlDisplay(std::move(window), std::move(surface), ScreenView(logical, shown, scale)));
+        new SdlDisplay(title, std::move(window), std::move(surface), ScreenView(logical, shown, scale)));
 }
 
 }  // namespace plat

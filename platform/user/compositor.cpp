@@ -74,6 +74,7 @@ void MarkScreenDirty(const RECT& screenRect)
 
 void ComposeScreen()
 {
+    UpdateDesktopFace();
     CollectDamage();
     std::vector<RECT>& dirty = Dirty();
     if (dirty.empty())

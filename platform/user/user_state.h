@@ -1,6 +1,7 @@
 // The window system's part of the session: the display it shows on, window
 // classes, hooks, the windows' shared state, the queue, timers, handed-out
-// DCs, dialogs, loaded icons, system colours and the screen's changed areas.
+// DCs, dialogs, loaded icons, system colours, the screen's changed areas and
+// what the desktop shows of the program.
 #pragma once
 
 #include <array>
@@ -57,6 +58,13 @@ struct QueueState {
     LONG messageTime = 0;
 };
 
+// What the desktop was last told to show of the program.
+struct DesktopFace {
+    bool titled = false;
+    std::string title;
+    HICON icon = nullptr;
+};
+
 struct UserState {
     explicit UserState(Display& shownOn);
     ~UserState();
@@ -80,6 +88,7 @@ struct UserState {
     std::unordered_map<HWND, DialogState> dialogs;
     std::map<const ResourceEntry*, HICON> icons;  // shared, permanent while the session runs
     std::vector<RECT> dirty;                      // the screen's areas to present
+    DesktopFace desktopFace;
 };
 
 inline UserState& User() { return SessionPart<UserState>::Get(); }

@@ -10,70 +10,11 @@
 
 #include "backdrop/backdrop_wnd.h"
 #include "catalogue/catalog_dialog.h"
-#include "platform/base/handles.h"
-#include "platform/display/memory_display.h"
-#include "platform/session/session.h"
 #include "resources/resource.h"
 #include "simulation/gas_dialog.h"
-#include "tests/app/screen_script.h"
+#include "tests/app/program_run.h"
 
 namespace {
-
-POINT CentreOf(CWnd& dialog, int nID)
-{
-    RECT rc{};
-    ::GetWindowRect(::GetDlgItem(dialog.m_hWnd, nID), &rc);
-    return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
-}
-
-std::string TextOf(CWnd& dialog, int nID)
-{
-    char szText[8192] = {};
-    ::GetDlgItemText(dialog.m_hWnd, nID, szText, int(sizeof szText));
-    return szText;
-}
-
-// The real program on a memory display, with a script that acts on its screens.
-class ProgramRun {
-public:
-    ProgramRun() { display.EndAt(kGiveUpAt); }
-    // The program leaves its backdrop object to the end of the process; a
-    // test that runs the program again must not leak the one before.
-    ~ProgramRun()
-    {
-        delete g_pBackdrop;
-        g_pBackdrop = nullptr;
-    }
-    ProgramRun(const ProgramRun&) = delete;
-    ProgramRun& operator=(const ProgramRun&) = delete;
-
-    // Runs the program to its end; the windows it made are all gone then.
-    int Run()
-    {
-        const int nExit = AfxWinMain();
-        EXPECT_TRUE(script.Done()) << "the program ended before the script";
-        EXPECT_LT(display.Now(), kGiveUpAt) << "the program did not end by itself";
-        EXPECT_EQ(plat::LiveHandleCount(plat::HandleKind::Window), m_nWindowsBefore + 1)
-            << "only the script's own window is left";
-        return nExit;
-    }
-
-    POINT CornerButton() const
-    {
-        RECT rc{};
-        g_pBackdrop->m_btnSwitch.GetWindowRect(&rc);
-        return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
-    }
-    void ClickCorner() { display.Click(CornerButton()); }
-
-    static constexpr plat::Millis kGiveUpAt = 10 * 60 * 1000;
-
-    plat::MemoryDisplay display{{1024, 768}};
-    plat::DisplaySession session{display};
-    CSimulationApp app;
-    const std::size_t m_nWindowsBefore = plat::LiveHandleCount(plat::HandleKind::Window);
-    CScreenScript script{display};
-};
 
 class ScreenCycleTest : public ::testing::Test, protected ProgramRun {
 protected:

@@ -10,6 +10,8 @@ namespace plat {
 void MarkScreenDirty(const RECT& screenRect);
 // Composes the changed parts of the screen and presents them.
 void ComposeScreen();
+// Tells the display the title and icon of the dialog that shows, when they change.
+void UpdateDesktopFace();
 
 // Invalidates a window's client rectangle (null: all of it) and the visible
 // children it covers, since a parent's painting is clipped only to itself.
