@@ -29,6 +29,14 @@ SIZE LogicalSize(SIZE real, int scale)
     return {std::max<LONG>(real.cx / k, 1), std::max<LONG>(real.cy / k, 1)};
 }
 
+ScreenLayout ChooseLayout(SIZE real, const ScreenOptions& options)
+{
+    const int scale = std::clamp(options.scale.value_or(DefaultScale(real)), 1, kMaxScale);
+    if (options.window)
+        return {scale, *options.window, {options.window->cx * scale, options.window->cy * scale}};
+    return {scale, LogicalSize(real, scale), real};
+}
+
 ScreenView::ScreenView(SIZE logical, SIZE real, int scale) : m_logical(logical), m_real(real), m_scale(std::max(scale, 1))
 {
     Centre();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/types.h"
+#include "platform/display/screen_options.h"
 #include "platform/gdi/surface.h"
 
 namespace plat {
@@ -18,6 +19,15 @@ inline constexpr int kMaxScale = 8;
 int DefaultScale(SIZE real);
 // The logical screen of a real one at k: real / k, at least one pixel each way.
 SIZE LogicalSize(SIZE real, int scale);
+
+// How the program shows on a screen of that size, as the options ask: k, the
+// logical screen, and the real size it takes (the screen's, or the window's).
+struct ScreenLayout {
+    int scale;
+    SIZE logical;
+    SIZE shown;
+};
+ScreenLayout ChooseLayout(SIZE real, const ScreenOptions& options);
 
 // Where the logical screen lies on the real one: centred, each pixel k x k.
 class ScreenView {

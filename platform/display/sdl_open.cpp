@@ -79,10 +79,7 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const std::string& title, const Scr
     if (SDL_GetDesktopDisplayMode(screen, &mode) != 0 || mode.w <= 0 || mode.h <= 0 ||
         SDL_GetDisplayBounds(screen, &bounds) != 0)
         return fail(SDL_GetError());
-    const SIZE real{mode.w, mode.h};
-    const int scale = options.scale.value_or(DefaultScale(real));
-    const SIZE logical = options.window.value_or(LogicalSize(real, scale));
-    const SIZE shown = options.window ? SIZE{logical.cx * scale, logical.cy * scale} : real;
+    const auto [scale, logical, shown] = ChooseLayout({mode.w, mode.h}, options);
 
     std::unique_ptr<SDL_Window, WindowDeleter> window;
     if (options.window) {

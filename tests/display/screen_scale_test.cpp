@@ -1,0 +1,120 @@
+// The logical screen on the real one: where each logical pixel shows, where a
+// real position lands, and what a new resolution keeps.
+#include "platform/display/screen_scale.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/display/memory_display.h"
+
+namespace {
+
+using plat::ScreenView;
+
+TEST(ScreenView, ANewResolutionKeepsTheLogicalScreenCentredAtTheLargestScaleThatFits)
+{
+    struct Case {
+        SIZE real;
+        int scale;
+        POINT origin;
+    };
+    const Case cases[] = {
+        {{3840, 2160}, 2, {0, 0}},      {{1920, 1080}, 1, {0, 0}},     {{7680, 4320}, 4, {0, 0}},
+        {{4096, 2160}, 2, {128, 0}},    {{3840, 2400}, 2, {0, 120}},   {{5760, 3240}, 3, {0, 0}},
+        // Smaller than the logical screen: its middle shows, unscaled.
+        {{1280, 720}, 1, {-320, -180}}, {{1919, 1080}, 1, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        ScreenView view({1920, 1080}, {3840, 2160}, 2);
+        view.Refit(c.real);
+        EXPECT_EQ(view.Scale(), c.scale) << c.real.cx << "x" << c.real.cy;
+        EXPECT_EQ(view.Origin().x, c.origin.x) << c.real.cx << "x" << c.real.cy;
+        EXPECT_EQ(view.Origin().y, c.origin.y) << c.real.cx << "x" << c.real.cy;
+        EXPECT_EQ(view.Logical().cx, 1920);
+    }
+}
+
+TEST(ScreenView, RealPositionsLandOnTheLogicalPixelTheyShow)
+{
+    // k = 3, centred with a border of 5 pixels at the left and 2 at the top.
+    const ScreenView view({100, 50}, {310, 154}, 3);
+    ASSERT_EQ(view.Origin().x, 5);
+    ASSERT_EQ(view.Origin().y, 2);
+    struct Case {
+        POINT real;
+        POINT logical;
+    };
+    const Case cases[] = {
+        {{5, 2}, {0, 0}},     {{7, 4}, {0, 0}},    {{8, 5}, {1, 1}},       {{304, 151}, {99, 49}},
+        // Over the border: outside the logical screen, never on its edge pixels.
+        {{4, 1}, {-1, -1}}, {{0, 0}, {-2, -1}}, {{305, 152}, {100, 50}}, {{309, 153}, {101, 50}},
+    };
+    for (const Case& c : cases) {
+        const POINT logical = view.ToLogical(c.real);
+        EXPECT_EQ(logical.x, c.logical.x) << c.real.x << "," << c.real.y;
+        EXPECT_EQ(logical.y, c.logical.y) << c.real.x << "," << c.real.y;
+    }
+    const RECT real = view.ToReal({1, 1, 3, 2});
+    EXPECT_EQ(real.left, 8);
+    EXPECT_EQ(real.top, 5);
+    EXPECT_EQ(real.right, 14);
+    EXPECT_EQ(real.bottom, 8);
+    EXPECT_EQ(view.Border().size(), 4u);
+}
+
+// Every real pixel of a copied area is its logical pixel; nothing around it
+// is touched, whether the picture is scaled up, centred or cut.
+TEST(ScreenView, ACopyShowsEachLogicalPixelAsABlockAndTouchesNothingElse)
+{
+    plat::Surface logical(4, 3, plat::PixelFormat::Xrgb32);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x)
+            logical.Row(y)[x] = std::uint32_t(0x10 * (y + 1) + x + 1);
+    constexpr std::uint32_t kUntouched = 0xABCDEF;
+    struct Case {
+        SIZE real;
+        int scale;
+    };
+    for (const Case c : {Case{{13, 10}, 3}, Case{{4, 3}, 1}, Case{{2, 2}, 1}, Case{{9, 7}, 2}}) {
+        const ScreenView view({4, 3}, c.real, c.scale);
+        plat::Surface real(c.real.cx, c.real.cy, plat::PixelFormat::Xrgb32);
+        for (int y = 0; y < real.Height(); ++y)
+            std::fill(real.Row(y), real.Row(y) + real.Width(), kUntouched);
+        const RECT area{1, 1, 4, 3};
+        view.Copy(logical, area, real.Row(0), std::size_t(real.Width()) * 4);
+        for (int y = 0; y < real.Height(); ++y)
+            for (int x = 0; x < real.Width(); ++x) {
+                const POINT at = view.ToLogical({x, y});
+                const bool copied = at.x >= area.left && at.x < area.right && at.y >= area.top && at.y < area.bottom;
+                EXPECT_EQ(real.Row(y)[x], copied ? logical.Row(at.y)[at.x] : kUntouched)
+                    << c.real.cx << "x" << c.real.cy << " at " << x << "," << y;
+            }
+    }
+}
+
+TEST(MemoryDisplay, ShowsTheLogicalScreenScaledAndMapsScriptedPositionsDown)
+{
+    plat::MemoryDisplay display({3840, 2160}, 2);
+    EXPECT_EQ(display.Screen()->Width(), 1920);
+    EXPECT_EQ(display.Screen()->Height(), 1080);
+    display.Screen()->Row(540)[960] = 0x123456;
+    const RECT changed{960, 540, 961, 541};
+    display.Present({&changed, 1});
+    for (const POINT p : {POINT{1920, 1080}, POINT{1921, 1081}})
+        EXPECT_EQ(display.ShownPixels().Row(p.y)[p.x], 0x123456u);
+    EXPECT_EQ(display.ShownPixels().Row(1082)[1920], 0u);
+
+    display.BeginBatch().Click({1921, 1081}).ChangeResolution({1280, 720}).BeginBatch().Click({640, 360}).EndBatch();
+    const std::vector<plat::InputEvent> first = display.Wait(std::nullopt);
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_EQ(first[1].point.x, 960);
+    EXPECT_EQ(first[1].point.y, 540);
+    EXPECT_TRUE(display.Wait(std::nullopt).empty()) << "the new resolution";
+    EXPECT_EQ(display.ShownPixels().Width(), 1280);
+    EXPECT_EQ(display.ShownPixels().Row(360)[640], 0x123456u) << "shown again, centred";
+    const std::vector<plat::InputEvent> second = display.Wait(std::nullopt);
+    ASSERT_EQ(second.size(), 3u);
+    EXPECT_EQ(second[1].point.x, 960);
+    EXPECT_EQ(second[1].point.y, 540);
+}
+
+}  // namespace
