@@ -1,12 +1,12 @@
 # shellcheck shell=sh disable=SC2034,SC2086,SC2046
-# Sourced by the scripts that drive the real program on a private 1280 x 800
-# X server: where its screens and buttons lie, computed from the dialog
+# Sourced by the scripts that drive the real program on a private X server
+# (1280 x 800 unless screen_width and screen_height are set before, the size of
+# the logical screen): where its screens and buttons lie, computed from the dialog
 # layouts (each dialog centred on the screen, dialog units converted with the
 # base units 6 x 13), and how to tell from a screenshot which screen shows.
 # Points are "x,y" words.
 
-screen_width=1280
-screen_height=800
+: "${screen_width:=1280}" "${screen_height:=800}"
 
 # mul_div A B C: A * B / C rounded to the nearest, as dialog units are converted.
 mul_div() {
