@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/user/byte_reader.h"
 #include "platform/user/internal/resource_data.h"
+#include "platform/user/internal/string_block.h"
 
 namespace plat {
 
@@ -125,16 +125,13 @@ int LoadString(HINSTANCE, UINT id, LPSTR buffer, int bufferSize)
     if (id > 0xFFFF) {
         return 0;
     }
-    plat::ByteReader reader(plat::ResourceBytes(MAKEINTRESOURCE(id / plat::kStringsPerBlock + 1), RT_STRING));
-    for (UINT n = 0; n < id % plat::kStringsPerBlock; ++n) {
-        reader.Bytes(reader.Word());
-    }
-    const std::span<const BYTE> text = reader.Bytes(reader.Word());
-    if (!reader.Ok()) {
+    const std::optional<std::span<const BYTE>> text = plat::StringOfBlock(
+        plat::ResourceBytes(MAKEINTRESOURCE(id / plat::kStringsPerBlock + 1), RT_STRING), id % plat::kStringsPerBlock);
+    if (!text) {
         return 0;
     }
-    const std::size_t nCopied = std::min<std::size_t>(text.size(), std::size_t(bufferSize) - 1);
-    std::memcpy(buffer, text.data(), nCopied);
+    const std::size_t nCopied = std::min<std::size_t>(text->size(), std::size_t(bufferSize) - 1);
+    std::memcpy(buffer, text->data(), nCopied);
     buffer[nCopied] = '\0';
     return int(nCopied);
 }
