@@ -17,6 +17,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 // The top of the source tree, where scripts find the platform's headers.
 const std::filesystem::path kSourceRoot = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
 
@@ -83,6 +85,15 @@ TEST(ResourceCompiler, ReportsErrorsAtTheirFileAndLine)
         {"END missing", "1 DIALOGEX 0, 0, 10, 10\nBEGIN\n", ":3: error: missing END"},
         {"unknown directive", "#undef X\n", ":1: error: unknown directive '#undef'"},
         {"not a BMP file", "1 BITMAP \"test.rc\"\n", ":1: error: not a BMP file"},
+        // A NUL would end the caption where the template stores it, and the rest would be misread.
+        {"NUL in a caption", "1 DIALOGEX 0, 0, 10, 10\nCAPTION \"a\0b\"\nBEGIN\nEND\n"s,
+         ":2: error: a string cannot hold a NUL character"},
+        {"NUL in a file name", "\n1 BITMAP \"test.rc\0.bmp\"\n"s, ":2: error: a string cannot hold a NUL character"},
+        {"parentheses nested too deeply", "#define X " + std::string(100000, '(') + "1" + std::string(100000, ')'),
+         ":1: error: expression nested too deeply"},
+        {"unary operators nested too deeply", "\n#define X " + std::string(100000, '~') + "1\n",
+         ":2: error: expression nested too deeply"},
+        {"text after the code page", "#pragma code_page(65001) 1252\n", ":1: error: unexpected text after the code page"},
     };
     const ScratchDir dir;
     dir.Write("test.rc", "not a picture");
@@ -155,6 +166,34 @@ TEST(ResourceCompiler, HeadersGiveTheirConstantsAndNothingElse)
     EXPECT_EQ(Text(Get(set, rc::Ordinal(rc::kTypeBitmap), rc::Ordinal(0x111))), "BMb");
     EXPECT_THROW(dir.Compile("#include \"ids.h\"\n1 DIALOGEX 0, 0, COMMENTED, 1\nBEGIN\nEND\n"), rc::CompileError);
     EXPECT_THROW(dir.Compile("#include \"ids.h\"\n1 DIALOGEX 0, 0, RATIO, 1\nBEGIN\nEND\n"), rc::CompileError);
+}
+
+// A character literal left open ends at its line, which still counts, and
+// any number of literals in a row are read without going deeper each time.
+TEST(ResourceCompiler, HeaderLiteralsLeftOpenKeepTheLinesThatFollow)
+{
+    const ScratchDir dir;
+    dir.Write("open.h", "#define LOST '\n#define IDB_AFTER 0x30\n#define ESCAPED '\\\n#define IDB_LAST 0x31\n");
+    dir.Write("a.bmp", "BMa");
+    const rc::ResourceSet set = dir.Compile("#include \"open.h\"\nIDB_AFTER BITMAP \"a.bmp\"\nIDB_LAST BITMAP \"a.bmp\"\n");
+    EXPECT_EQ(Text(Get(set, rc::Ordinal(rc::kTypeBitmap), rc::Ordinal(0x30))), "BMa");
+    EXPECT_EQ(Text(Get(set, rc::Ordinal(rc::kTypeBitmap), rc::Ordinal(0x31))), "BMa");
+
+    dir.Write("late.h", "#define LOST '\n#define TOO_BIG 0x100000000\n");
+    try {
+        dir.Compile("#include \"late.h\"\n");
+        ADD_FAILURE() << "compiled without an error";
+    } catch (const rc::CompileError& thrown) {
+        EXPECT_EQ(std::string(thrown.what()), (dir.Script().parent_path() / "late.h").string() +
+                                                  ":2: error: number '0x100000000' does not fit in 32 bits");
+    }
+
+    std::string many;
+    for (int n = 0; n < 300000; ++n) {
+        many += "'a'";
+    }
+    dir.Write("many.h", many + "\n#define IDB_MANY 0x32\n");
+    EXPECT_NO_THROW(dir.Compile("#include \"many.h\"\nIDB_MANY BITMAP \"a.bmp\"\n"));
 }
 
 TEST(ResourceCompiler, NamedResourcesTypesAndLanguages)

@@ -6,14 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "tools/rc/files.h"
 #include "tools/rc/resource_set.h"
 
 namespace rc {
 
 // Compiles the script text as if read from file; included files are looked
-// for next to it, then in includeDirs. Throws CompileError.
+// for next to it, then in includeDirs, and every file is read through read.
+// Throws CompileError.
 ResourceSet CompileScript(const std::string& text, const std::filesystem::path& file,
-                          const std::vector<std::filesystem::path>& includeDirs);
+                          const std::vector<std::filesystem::path>& includeDirs,
+                          const FileReader& read = ReadWholeFile);
 
 ResourceSet CompileFile(const std::filesystem::path& file, const std::vector<std::filesystem::path>& includeDirs);
 

@@ -67,13 +67,25 @@ bool Lexer::SkipBlanksAndComments()
 
 Token Lexer::Next()
 {
-    if (SkipBlanksAndComments()) {
-        m_bInDirective = false;
-        return Make(TokenKind::EndOfLine, {});
+    // A loop, not a call per literal: a header may hold any number in a row.
+    for (;;) {
+        if (SkipBlanksAndComments()) {
+            m_bInDirective = false;
+            return Make(TokenKind::EndOfLine, {});
+        }
+        if (m_nPos >= m_strText.size()) {
+            return Make(TokenKind::End, {});
+        }
+        if (m_strText[m_nPos] != '\'' || !m_bLenient) {
+            return ReadToken();
+        }
+        m_bAtLineStart = false;
+        SkipCharLiteral();
     }
-    if (m_nPos >= m_strText.size()) {
-        return Make(TokenKind::End, {});
-    }
+}
+
+Token Lexer::ReadToken()
+{
     const char c = m_strText[m_nPos];
     const bool bLineStart = m_bAtLineStart;
     m_bAtLineStart = false;
@@ -101,10 +113,6 @@ Token Lexer::Next()
     }
     if (c == '"') {
         return ReadString();
-    }
-    if (c == '\'' && m_bLenient) {
-        SkipCharLiteral();
-        return Next();
     }
     ++m_nPos;
     if (kScriptPunctuation.find(c) == std::string_view::npos && !m_bLenient) {
@@ -157,6 +165,9 @@ Token Lexer::ReadString()
             Fail("string not closed on its line");
         }
         const char c = m_strText[m_nPos++];
+        if (c == '\0' && !m_bLenient) {
+            Fail("a string cannot hold a NUL character");  // it would end the text where it is stored
+        }
         if (c == '"') {
             if (m_nPos < m_strText.size() && m_strText[m_nPos] == '"') {
                 strBytes += '"';  // a doubled quote stands for one
@@ -194,13 +205,20 @@ Token Lexer::ReadString()
     return Make(TokenKind::String, strBytes);
 }
 
+// Up to the closing quote; one left open ends before its line does, so that
+// the line is still counted and a directive on it still ends there.
 void Lexer::SkipCharLiteral()
 {
     ++m_nPos;
-    while (m_nPos < m_strText.size() && m_strText[m_nPos] != '\'' && m_strText[m_nPos] != '\n') {
-        m_nPos += m_strText[m_nPos] == '\\' ? 2 : 1;
+    while (m_nPos < m_strText.size() && m_strText[m_nPos] != '\n') {
+        const char c = m_strText[m_nPos++];
+        if (c == '\'') {
+            return;
+        }
+        if (c == '\\' && m_nPos < m_strText.size() && m_strText[m_nPos] != '\n') {
+            ++m_nPos;
+        }
     }
-    ++m_nPos;
 }
 
 }  // namespace rc

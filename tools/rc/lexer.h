@@ -33,6 +33,7 @@ public:
 private:
     bool SkipBlanksAndComments();
     Token Make(TokenKind kind, std::string text) const;
+    Token ReadToken();
     Token ReadNumber();
     Token ReadString();
     void SkipCharLiteral();

@@ -5,7 +5,6 @@
 
 #include "platform/user/styles.h"
 #include "tools/rc/dialog.h"
-#include "tools/rc/files.h"
 #include "tools/rc/icon_group.h"
 #include "tools/rc/string_table.h"
 
@@ -28,8 +27,9 @@ std::string UpperCase(std::string text)
 
 class ScriptParser {
 public:
-    ScriptParser(TokenStream& tokens, const Symbols& symbols, const std::filesystem::path& baseDir)
-        : m_tokens(tokens), m_symbols(symbols), m_baseDir(baseDir)
+    ScriptParser(TokenStream& tokens, const Symbols& symbols, const std::filesystem::path& baseDir,
+                 const FileReader& read)
+        : m_tokens(tokens), m_symbols(symbols), m_baseDir(baseDir), m_read(read)
     {
     }
 
@@ -226,7 +226,7 @@ private:
     std::string FileContents()
     {
         const Token& token = m_tokens.ExpectString("a file name");
-        std::optional<std::string> bytes = ReadWholeFile(m_baseDir / token.m_strText);
+        std::optional<std::string> bytes = m_read(m_baseDir / token.m_strText);
         if (!bytes) {
             throw CompileError(token.m_pos, "cannot read the file '" + token.m_strText + "'");
         }
@@ -260,6 +260,7 @@ private:
     TokenStream& m_tokens;
     const Symbols& m_symbols;
     std::filesystem::path m_baseDir;
+    const FileReader& m_read;
     ResourceSet m_resources;
     StringTable m_strings;
     IconNumbering m_icons;
@@ -268,9 +269,10 @@ private:
 
 }  // namespace
 
-ResourceSet ParseScript(TokenStream& tokens, const Symbols& symbols, const std::filesystem::path& baseDir)
+ResourceSet ParseScript(TokenStream& tokens, const Symbols& symbols, const std::filesystem::path& baseDir,
+                        const FileReader& read)
 {
-    return ScriptParser(tokens, symbols, baseDir).Parse();
+    return ScriptParser(tokens, symbols, baseDir, read).Parse();
 }
 
 }  // namespace rc

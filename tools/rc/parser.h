@@ -6,12 +6,14 @@
 #include <filesystem>
 
 #include "tools/rc/expression.h"
+#include "tools/rc/files.h"
 #include "tools/rc/resource_set.h"
 #include "tools/rc/tokens.h"
 
 namespace rc {
 
-// Files named in the script are found relative to baseDir.
-ResourceSet ParseScript(TokenStream& tokens, const Symbols& symbols, const std::filesystem::path& baseDir);
+// Files named in the script are found relative to baseDir and read through read.
+ResourceSet ParseScript(TokenStream& tokens, const Symbols& symbols, const std::filesystem::path& baseDir,
+                        const FileReader& read);
 
 }  // namespace rc

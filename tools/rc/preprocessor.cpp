@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "tools/rc/files.h"
 #include "tools/rc/tokens.h"
 
 namespace rc {
@@ -103,7 +102,7 @@ void Preprocessor::Include(const Token& directive, std::vector<Token> arguments,
         candidates.push_back(dir / strName);
     }
     for (const std::filesystem::path& candidate : candidates) {
-        std::optional<std::string> text = ReadWholeFile(candidate);
+        std::optional<std::string> text = m_read(candidate);
         if (!text) {
             continue;
         }
@@ -147,6 +146,9 @@ void Preprocessor::Pragma(std::vector<Token> arguments, const Token& directive, 
     tokens.ExpectPunct("(");
     const std::uint32_t nCodePage = ReadExpression(tokens, m_symbols);
     tokens.ExpectPunct(")");
+    if (!tokens.AtEnd()) {
+        tokens.Fail("unexpected text after the code page");
+    }
     if (nCodePage != kCodePageUtf8 && nCodePage != kCodePage1252) {
         throw CompileError(directive.m_pos, "code page " + std::to_string(nCodePage) + " is not supported (65001 or 1252)");
     }

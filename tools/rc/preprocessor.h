@@ -11,13 +11,17 @@
 #include <vector>
 
 #include "tools/rc/expression.h"
+#include "tools/rc/files.h"
 #include "tools/rc/lexer.h"
 
 namespace rc {
 
 class Preprocessor {
 public:
-    explicit Preprocessor(std::vector<std::filesystem::path> includeDirs) : m_includeDirs(std::move(includeDirs)) {}
+    Preprocessor(std::vector<std::filesystem::path> includeDirs, FileReader read)
+        : m_includeDirs(std::move(includeDirs)), m_read(std::move(read))
+    {
+    }
 
     // The statement tokens of the script whose text is given, ending with an End token.
     std::vector<Token> ReadScript(const std::string& text, const std::filesystem::path& file);
@@ -34,6 +38,7 @@ private:
     void SetSymbol(const Token& name, std::uint32_t value);
 
     std::vector<std::filesystem::path> m_includeDirs;
+    FileReader m_read;
     Symbols m_symbols;
     std::set<std::filesystem::path> m_included;  // each file is read once
 };
