@@ -9,6 +9,7 @@
 #include "platform/controls/internal/rich_layout.h"
 #include "platform/controls/internal/rtf_reader.h"
 #include "platform/gdi/gdi_state.h"
+#include "tests/fuzz/fuzz_target.h"
 #include "tests/fuzz/layout_checks.h"
 
 namespace {
@@ -35,15 +36,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         length += paragraph.Text().size();
     }
     if (length > size) {
-        __builtin_trap();
+        fuzz_checks::StopOnFault("more text than input");
     }
     // The fonts stay from one input to the next, as in a control that streams again.
     static FontSession session;
     static plat::rich::RichFonts fonts;
     fonts.Clear();
     const plat::rich::RichLayout layout = plat::rich::LayOut(document, fonts, kWidth);
-    if (!fuzz_checks::LayoutFault(layout, kWidth).empty()) {
-        __builtin_trap();
-    }
+    fuzz_checks::StopOnFault(fuzz_checks::LayoutFault(layout, kWidth));
     return 0;
 }
