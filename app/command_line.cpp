@@ -34,7 +34,8 @@ const char* const g_pszUsage =
     "  TOURBELIN_SCALE  K, as --scale gives it; --scale wins\n"
     "\n"
     "Exit status: 0 when the program ends normally, 1 when the display cannot be\n"
-    "opened, 2 when the command line is refused.\n";
+    "opened or no font is installed (fonts-liberation2 provides the program's),\n"
+    "2 when the command line is refused.\n";
 
 namespace {
 

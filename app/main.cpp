@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/simulation_app.h"
 #include "platform/display/sdl_display.h"
+#include "platform/session/resource_fonts.h"
 #include "platform/session/session.h"
 
 namespace {
@@ -31,6 +32,15 @@ int main(int argc, char* argv[])
         return kExitUsage;
     case CCommandLine::Action::Run:
         break;
+    }
+    // The faces the resources ask for, before any window: a substitute is
+    // named, and without any font there is no text to show at all.
+    const plat::FontCheck fonts = plat::CheckResourceFonts();
+    for (const std::string& strWarning : fonts.warnings)
+        std::fprintf(stderr, "tourbelin: %s\n", strWarning.c_str());
+    if (!fonts.Usable()) {
+        std::fprintf(stderr, "tourbelin: %s\n", fonts.failure.c_str());
+        return kExitNoDisplay;
     }
     plat::DisplayError error;
     const auto pDisplay = plat::SdlDisplay::Open("Tourbelin", line.m_options, error);

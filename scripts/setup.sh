@@ -8,7 +8,7 @@ packages=(
     g++ clang cmake ninja-build pkg-config
     libsdl2-dev libx11-dev libfreetype-dev libfontconfig-dev fonts-liberation2
     googletest libgtest-dev libgmock-dev libbenchmark-dev libclang-rt-14-dev
-    xvfb xauth x11-utils xdotool imagemagick procps desktop-file-utils
+    xvfb xauth x11-utils xdotool imagemagick procps desktop-file-utils fonts-dejavu-core
 )
 missing=()
 for package in "${packages[@]}"; do

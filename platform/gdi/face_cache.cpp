@@ -1,8 +1,6 @@
 #include "platform/gdi/internal/face_cache.h"
 
 #include <cstring>
-#include <string>
-#include <tuple>
 
 #include "platform/gdi/gdi_state.h"
 
@@ -14,23 +12,45 @@ constexpr LONG kBoldWeight = 600;  // semi-bold and heavier draw bold
 
 }  // namespace
 
-std::shared_ptr<FontFace> AcquireFace(const LOGFONT& logFont)
+FaceRequest RequestFace(const LOGFONT& logFont)
 {
     const bool bold = logFont.lfWeight >= kBoldWeight;
     const bool italic = logFont.lfItalic != 0;
     const std::string name(logFont.lfFaceName, strnlen(logFont.lfFaceName, LF_FACESIZE));
-    const FaceFile file = MatchFace(name, bold, italic);
-    const GlyphStyle style{bold && !file.bold, italic && !file.italic, file.widthScale};
-
+    FaceRequest request;
+    request.file = MatchFace(name, bold, italic);
+    request.size = SizeRequest{logFont.lfHeight};
+    request.style = GlyphStyle{bold && !request.file.bold, italic && !request.file.italic, request.file.widthScale};
     // The width scale is part of the key: a condensed face shares its file
-    // and size with the plain face of another name.
-    auto& faces = Gdi().faces;
-    const std::tuple key{file.path, file.index, int(logFont.lfHeight), style.embolden, style.oblique, style.widthScale};
-    auto found = faces.find(key);
-    if (found == faces.end()) {
-        found = faces.emplace(key, std::make_shared<FontFace>(file, SizeRequest{logFont.lfHeight}, style)).first;
-    }
-    return found->second;
+    // and size with the plain face of another name; and so are the metrics
+    // a substitute is fitted to.
+    request.key = FaceKey{request.file.path,
+                          request.file.index,
+                          int(logFont.lfHeight),
+                          request.style.embolden,
+                          request.style.oblique,
+                          request.style.widthScale,
+                          reinterpret_cast<std::uintptr_t>(request.file.design),
+                          request.file.fit == FaceFit::Substitute};
+    return request;
 }
+
+std::shared_ptr<FontFace> AcquireFace(const FaceRequest& request)
+{
+    auto& faces = Gdi().faces;
+    std::shared_ptr<FontFace> face;
+    if (const auto* found = faces.Find(request.key)) {
+        face = *found;
+    } else {
+        face = faces.Insert(request.key, std::make_shared<FontFace>(request.file, request.size, request.style));
+    }
+    // The face just asked for stays whatever it holds; the caller holds it too.
+    faces.TrimTo(kFaceCacheGlyphBudget, [](const std::shared_ptr<FontFace>& kept) { return kept->GlyphBytes(); });
+    return face;
+}
+
+std::shared_ptr<FontFace> AcquireFace(const LOGFONT& logFont) { return AcquireFace(RequestFace(logFont)); }
+
+std::size_t CachedFaceCount() { return Gdi().faces.Size(); }
 
 }  // namespace plat

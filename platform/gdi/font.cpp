@@ -48,11 +48,13 @@ LOGFONT StockLogFont(int index)
 }  // namespace
 
 FontObject::FontObject(const LOGFONT& logFont)
-    : GdiObject(kKind), m_logFont(logFont), m_face(AcquireFace(logFont))
+    : GdiObject(kKind), m_logFont(logFont), m_request(RequestFace(logFont))
 {
     // The face name need not be terminated within its 32 bytes.
     m_logFont.lfFaceName[LF_FACESIZE - 1] = '\0';
 }
+
+std::shared_ptr<FontFace> FontObject::Face() const { return AcquireFace(m_request); }
 
 HFONT GetStockFont(int index)
 {

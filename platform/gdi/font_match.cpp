@@ -6,8 +6,8 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
-#include <array>
 #include <cctype>
+#include <map>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -15,36 +15,6 @@
 namespace plat {
 
 namespace {
-
-struct Alias {
-    std::string_view name;
-    std::string_view family;
-    double widthScale = 1.0;
-};
-
-// "MS Sans Serif" has no metric-compatible stand-in: Liberation Sans is
-// about 6 % wider, enough to wrap the dialogs' two-line captions onto three
-// lines. Condensed to 92 %, the widest of them ("Nombre de chocs en 5 s",
-// 120 px plain) measures 113 px in its 117 px static. Advances stay whole
-// pixels, so 0.93 to 0.95 still leave it at 114 px, and the dialog base
-// width (the 6.38 px average width, now 5.87) still rounds to 6.
-constexpr double kDialogFaceWidthScale = 0.92;
-
-// Faces of the program's platform and their stand-ins, metric-compatible
-// except where a scale says otherwise.
-constexpr std::array<Alias, 11> kAliases = {{
-    {"", "Liberation Sans"},
-    {"ms sans serif", "Liberation Sans", kDialogFaceWidthScale},
-    {"ms shell dlg", "Liberation Sans"},
-    {"arial", "Liberation Sans"},
-    {"helv", "Liberation Sans"},
-    {"system", "Liberation Sans"},
-    {"times new roman", "Liberation Serif"},
-    {"times", "Liberation Serif"},
-    {"ms serif", "Liberation Serif"},
-    {"courier new", "Liberation Mono"},
-    {"courier", "Liberation Mono"},
-}};
 
 std::string Lowercase(std::string_view text)
 {
@@ -59,93 +29,214 @@ struct PatternDeleter {
 };
 using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
 
+struct FontSetDeleter {
+    void operator()(FcFontSet* set) const { FcFontSetDestroy(set); }
+};
+
 struct ConfigDeleter {
     void operator()(FcConfig* config) const { FcConfigDestroy(config); }
 };
 
+// Read once per process: fontconfig takes FONTCONFIG_FILE when it loads.
 FcConfig* Config()
 {
     static const std::unique_ptr<FcConfig, ConfigDeleter> config(FcInitLoadConfigAndFonts());
     return config.get();
 }
 
-struct Match {
+struct Candidate {
     FaceFile file;
     std::vector<std::string> families;  // every family name the face carries, lower case
+
+    bool Carries(std::string_view lowerFamily) const
+    {
+        return std::find(families.begin(), families.end(), lowerFamily) != families.end();
+    }
 };
 
-// family: UTF-8.
-Match FindBest(const std::string& family, bool bold, bool italic)
+// The face of a font pattern that fontconfig gave; no path when it has no file.
+Candidate Describe(FcPattern* font)
 {
-    Match match;
-    FcConfig* config = Config();
+    Candidate candidate;
+    FcChar8* path = nullptr;
+    if (!font || FcPatternGetString(font, FC_FILE, 0, &path) != FcResultMatch) {
+        return candidate;
+    }
+    FaceFile& file = candidate.file;
+    file.path = reinterpret_cast<const char*>(path);
+    FcPatternGetInteger(font, FC_INDEX, 0, &file.index);
+    int weight = FC_WEIGHT_REGULAR;
+    int slant = FC_SLANT_ROMAN;
+    FcPatternGetInteger(font, FC_WEIGHT, 0, &weight);
+    FcPatternGetInteger(font, FC_SLANT, 0, &slant);
+    file.bold = weight >= FC_WEIGHT_DEMIBOLD;
+    file.italic = slant != FC_SLANT_ROMAN;
+    FcChar8* name = nullptr;
+    for (int i = 0; FcPatternGetString(font, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+        if (i == 0) {
+            file.family = reinterpret_cast<const char*>(name);
+        }
+        candidate.families.push_back(Lowercase(reinterpret_cast<const char*>(name)));
+    }
+    return candidate;
+}
+
+// family: UTF-8. The pattern as fontconfig's rules complete it.
+Pattern MakePattern(FcConfig* config, const std::string& family, bool bold, bool italic)
+{
     Pattern pattern(FcPatternCreate());
-    if (!config || !pattern) {
-        return match;
+    if (!pattern) {
+        return pattern;
     }
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(pattern.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern.get(), FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddInteger(pattern.get(), FC_WIDTH, FC_WIDTH_NORMAL);
     FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
     FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
+    return pattern;
+}
 
+// The face fontconfig finds best for the family: with its usual rules the
+// family itself, a metric alias of it, or the default face of its kind.
+Candidate FindBest(const std::string& family, bool bold, bool italic)
+{
+    FcConfig* config = Config();
+    if (!config) {
+        return {};
+    }
+    const Pattern pattern = MakePattern(config, family, bold, italic);
+    if (!pattern) {
+        return {};
+    }
     FcResult result = FcResultNoMatch;
-    Pattern found(FcFontMatch(config, pattern.get(), &result));
-    FcChar8* path = nullptr;
-    if (!found || FcPatternGetString(found.get(), FC_FILE, 0, &path) != FcResultMatch) {
-        return match;
+    const Pattern found(FcFontMatch(config, pattern.get(), &result));
+    return Describe(found.get());
+}
+
+bool Contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+// A face whose family names the kind the stand-in is of: a configuration
+// without rules (or with rules of little sense) may rank a mathematics or a
+// condensed face first, which no caption is meant to be drawn in.
+bool IsOfKind(const Candidate& candidate, const StandIn& kind, FcPattern* font)
+{
+    int width = FC_WIDTH_NORMAL;
+    FcPatternGetInteger(font, FC_WIDTH, 0, &width);
+    if (width != FC_WIDTH_NORMAL || candidate.families.empty()) {
+        return false;
     }
-    match.file.path = reinterpret_cast<const char*>(path);
-    FcPatternGetInteger(found.get(), FC_INDEX, 0, &match.file.index);
-    int weight = FC_WEIGHT_REGULAR;
-    int slant = FC_SLANT_ROMAN;
-    FcPatternGetInteger(found.get(), FC_WEIGHT, 0, &weight);
-    FcPatternGetInteger(found.get(), FC_SLANT, 0, &slant);
-    match.file.bold = weight >= FC_WEIGHT_DEMIBOLD;
-    match.file.italic = slant != FC_SLANT_ROMAN;
-    FcChar8* name = nullptr;
-    for (int i = 0; FcPatternGetString(found.get(), FC_FAMILY, i, &name) == FcResultMatch; ++i) {
-        match.families.push_back(Lowercase(reinterpret_cast<const char*>(name)));
+    const std::string& family = candidate.families.front();
+    if (kind.generic == "monospace") {
+        return Contains(family, "mono");
     }
-    return match;
+    if (Contains(family, "mono")) {
+        return false;
+    }
+    return kind.generic == "serif" ? Contains(family, "serif") && !Contains(family, "sans") : Contains(family, "sans");
+}
+
+// The closest face of the stand-in's kind among all installed, or else the
+// closest face at all: there is one while any font is installed.
+Candidate SortForKind(const StandIn& kind, bool bold, bool italic)
+{
+    FcConfig* config = Config();
+    if (!config) {
+        return {};
+    }
+    const Pattern pattern = MakePattern(config, std::string(kind.generic), bold, italic);
+    if (!pattern) {
+        return {};
+    }
+    FcResult result = FcResultNoMatch;
+    const std::unique_ptr<FcFontSet, FontSetDeleter> sorted(
+        FcFontSort(config, pattern.get(), FcFalse, nullptr, &result));
+    if (!sorted) {
+        return {};
+    }
+    Candidate first;
+    for (int i = 0; i < sorted->nfont; ++i) {
+        Candidate candidate = Describe(sorted->fonts[i]);
+        if (candidate.file.path.empty()) {
+            continue;
+        }
+        if (IsOfKind(candidate, kind, sorted->fonts[i])) {
+            return candidate;
+        }
+        if (first.file.path.empty()) {
+            first = std::move(candidate);
+        }
+    }
+    return first;
+}
+
+// The same, sorted once per process for each kind and style, as the
+// configuration is read once: every unknown name falls back to the same face,
+// and sorting all installed fonts is the slowest thing fontconfig does.
+Candidate FindOfKind(const StandIn& kind, bool bold, bool italic)
+{
+    static std::map<std::tuple<std::string_view, bool, bool>, Candidate> found;  // three kinds, four styles
+    const std::tuple key{kind.generic, bold, italic};
+    auto known = found.find(key);
+    if (known == found.end()) {
+        known = found.emplace(key, SortForKind(kind, bold, italic)).first;
+    }
+    return known->second;
 }
 
 FaceFile Resolve(const std::string& lowerName, bool bold, bool italic)
 {
-    const auto alias = std::find_if(kAliases.begin(), kAliases.end(),
-                                    [&](const Alias& a) { return a.name == lowerName; });
-    if (alias != kAliases.end()) {
-        // fontconfig's own substitutes serve when the stand-in is missing.
-        Match match = FindBest(std::string(alias->family), bold, italic);
-        if (!match.file.path.empty()) {
-            match.file.widthScale = alias->widthScale;
+    if (const KnownFace* known = FindKnownFace(lowerName)) {
+        const StandIn& standIn = *known->standIn;
+        Candidate match = FindBest(std::string(standIn.family), bold, italic);
+        FaceFit fit = FaceFit::Equivalent;
+        if (match.Carries(lowerName)) {
+            fit = FaceFit::Same;
+        } else if (!std::any_of(match.families.begin(), match.families.end(),
+                                [&](const std::string& family) { return standIn.IsEquivalent(family); })) {
+            match = FindOfKind(standIn, bold, italic);
+            fit = FaceFit::Substitute;
+        }
+        match.file.design = &standIn.Style(bold, italic);
+        match.file.widthScale = known->widthScale;
+        if (match.file.path.empty()) {
+            match.file.fit = FaceFit::Missing;
             return match.file;
         }
-    } else {
-        // fontconfig answers any name with its default face, whatever that
-        // is; only a face of the very family asked for counts.
-        const std::string name = Cp1252ToUtf8(lowerName);
-        Match match = FindBest(name, bold, italic);
-        if (!match.file.path.empty() &&
-            std::find(match.families.begin(), match.families.end(), name) != match.families.end()) {
-            return match.file;
-        }
+        match.file.fit = fit;
+        return match.file;
     }
-    return FindBest("sans-serif", bold, italic).file;
+    // fontconfig answers any name with its default face, whatever that is;
+    // only a face of the very family asked for counts.
+    const std::string name = Cp1252ToUtf8(lowerName);
+    Candidate match = FindBest(name, bold, italic);
+    if (!match.file.path.empty() && match.Carries(name)) {
+        match.file.fit = FaceFit::Same;
+        return match.file;
+    }
+    match = FindOfKind(SansStandIn(), bold, italic);
+    if (!match.file.path.empty()) {
+        match.file.fit = FaceFit::Substitute;
+    }
+    return match.file;
 }
 
 }  // namespace
+
+FaceFile FindFaceFile(std::string_view faceName, bool bold, bool italic)
+{
+    return Resolve(Lowercase(faceName), bold, italic);
+}
 
 FaceFile MatchFace(std::string_view faceName, bool bold, bool italic)
 {
     auto& cache = Gdi().faceFiles;
     std::tuple key{Lowercase(faceName), bold, italic};
-    auto found = cache.find(key);
-    if (found == cache.end()) {
-        found = cache.emplace(key, Resolve(std::get<0>(key), bold, italic)).first;
+    if (const FaceFile* found = cache.Find(key)) {
+        return *found;
     }
-    return found->second;
+    return cache.Insert(key, Resolve(std::get<0>(key), bold, italic));
 }
 
 }  // namespace plat

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -11,8 +10,10 @@
 #include "platform/base/session_part.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/internal/font_face.h"
+#include "platform/gdi/internal/face_cache.h"
 #include "platform/gdi/internal/font_match.h"
 #include "platform/gdi/internal/freetype_library.h"
+#include "platform/gdi/internal/lru_cache.h"
 #include "platform/gdi/text.h"
 
 namespace plat {
@@ -30,10 +31,11 @@ struct GdiState {
 
     // Every face holds the library too, so it outlives the faces still in use.
     std::shared_ptr<FreeTypeLibrary> freetype = std::make_shared<FreeTypeLibrary>();
-    // Face name (lowercase), bold, italic.
-    std::map<std::tuple<std::string, bool, bool>, FaceFile> faceFiles;
-    // File, face index, height, emboldened, oblique, width scale.
-    std::map<std::tuple<std::string, int, int, bool, bool, double>, std::shared_ptr<FontFace>> faces;
+    // Face name (lowercase), bold, italic: the files found for the last names asked for.
+    LruCache<std::tuple<std::string, bool, bool>, FaceFile> faceFiles{kFaceNameCacheCapacity};
+    // The faces opened for the fonts used last; the fonts themselves hold
+    // none, so that these are all the faces there are, but for one in use.
+    LruCache<FaceKey, std::shared_ptr<FontFace>> faces{kFaceCacheCapacity};
     StockSet stock;
     std::array<HFONT, DEFAULT_GUI_FONT - OEM_FIXED_FONT + 1> stockFonts{};
 };

@@ -20,7 +20,10 @@ const Glyph& GlyphCache::Get(char32_t character)
 {
     auto found = m_glyphs.find(character);
     if (found == m_glyphs.end()) {
+        // A map node holds the key, the glyph and a link or two besides.
+        constexpr std::size_t kEntryBytes = sizeof(char32_t) + sizeof(Glyph) + 2 * sizeof(void*);
         found = m_glyphs.emplace(character, Render(character)).first;
+        m_bytes += kEntryBytes + found->second.coverage.capacity();
     }
     return found->second;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "platform/base/rect.h"
@@ -47,13 +48,13 @@ plat::TextStyle StyleOf(const TextDevice& device, const LOGFONT& logFont)
 // the OPAQUE mode; returns the pixels it changed.
 RECT DrawLine(const TextDevice& device, const plat::FontObject& font, const plat::TextLine& line, int x, int y)
 {
-    plat::FontFace& face = font.Face();
+    const std::shared_ptr<plat::FontFace> face = font.Face();
     RECT touched{};
     if (device.bkMode == OPAQUE) {
         touched = plat::FillTextBackground(
-            device.target, RECT{x, y, x + line.width, y + face.Metrics().Height()}, device.bkColor);
+            device.target, RECT{x, y, x + line.width, y + face->Metrics().Height()}, device.bkColor);
     }
-    const RECT ink = plat::DrawTextLine(device.target, face, line, x, y, StyleOf(device, font.LogFont()));
+    const RECT ink = plat::DrawTextLine(device.target, *face, line, x, y, StyleOf(device, font.LogFont()));
     return plat::Union(touched, ink);
 }
 
@@ -67,7 +68,8 @@ BOOL GetTextMetrics(HDC hdc, TEXTMETRIC* metrics)
     }
     const plat::FontObject& font = FontOrDefault(device->font);
     const LOGFONT& logFont = font.LogFont();
-    const plat::FaceMetrics& face = font.Face().Metrics();
+    const std::shared_ptr<plat::FontFace> held = font.Face();
+    const plat::FaceMetrics& face = held->Metrics();
     *metrics = TEXTMETRIC{};
     metrics->tmHeight = face.Height();
     metrics->tmAscent = face.ascent;
@@ -97,9 +99,9 @@ BOOL GetTextExtentPoint32(HDC hdc, LPCSTR text, int length, SIZE* size)
     if (!device || !size || length < 0 || (length > 0 && !text)) {
         return FALSE;
     }
-    plat::FontFace& face = FontOrDefault(device->font).Face();
-    size->cx = face.TextWidth(View(text, std::size_t(length)));
-    size->cy = face.Metrics().Height();
+    const std::shared_ptr<plat::FontFace> face = FontOrDefault(device->font).Face();
+    size->cx = face->TextWidth(View(text, std::size_t(length)));
+    size->cy = face->Metrics().Height();
     return TRUE;
 }
 
@@ -116,13 +118,13 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR te
         return FALSE;
     }
     const plat::FontObject& font = FontOrDefault(device->font);
-    plat::FontFace& face = font.Face();
+    const std::shared_ptr<plat::FontFace> face = font.Face();
     plat::TextLine line = plat::MakeLine(plat::DecodeText(View(text, length), false));
     if (dx) {
         line.advances.assign(dx, dx + length);
     }
     for (std::size_t i = 0; i < line.chars.size(); ++i) {
-        line.width += dx ? line.advances[i] : face.GetGlyph(line.chars[i].character).advance;
+        line.width += dx ? line.advances[i] : face->GetGlyph(line.chars[i].character).advance;
     }
 
     RECT touched{};
@@ -149,7 +151,7 @@ int DrawText(HDC hdc, LPCSTR text, int length, RECT* rect, UINT format)
     }
     const std::string_view view = length < 0 ? std::string_view(text) : View(text, std::size_t(length));
     const plat::FontObject& font = FontOrDefault(device->font);
-    const plat::TextBlock block = plat::LayOutText(font.Face(), view, format, *rect);
+    const plat::TextBlock block = plat::LayOutText(*font.Face(), view, format, *rect);
 
     if (format & DT_CALCRECT) {
         rect->right = Clamped(std::int64_t(rect->left) + block.width);

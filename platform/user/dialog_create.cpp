@@ -54,6 +54,10 @@ OwnedGdi<HFONT> TemplateFont(const DialogTemplate& dialog)
     return OwnedGdi<HFONT>(CreateFontIndirect(&logFont));
 }
 
+// The font's average character width and cell height: for the faces the
+// program names, the drawing layer gives those of the face asked for
+// ("MS Sans Serif" 8 pt: 6 x 13) whatever face fontconfig found to draw it,
+// so the layout never depends on the fonts installed.
 SIZE BaseUnits(HFONT font)
 {
     const HDC screen = GetDC(nullptr);

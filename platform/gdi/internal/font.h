@@ -1,9 +1,12 @@
-// The font object behind an HFONT: the logical font it was made from and the
-// face that draws it. The drawing services reach fonts through these calls.
+// The font object behind an HFONT: the logical font it was made from and
+// what opens the face that draws it. The face itself stays in the session's
+// bounded cache, not with the font, so that fonts kept by many documents do
+// not keep their faces too. The drawing services reach fonts through these calls.
 #pragma once
 
 #include <memory>
 
+#include "platform/gdi/internal/face_cache.h"
 #include "platform/gdi/internal/font_face.h"
 #include "platform/gdi/internal/gdiobject.h"
 #include "platform/gdi/text.h"
@@ -17,14 +20,15 @@ public:
     explicit FontObject(const LOGFONT& logFont);
 
     const LOGFONT& LogFont() const { return m_logFont; }
-    FontFace& Face() const { return *m_face; }
+    // The face, from the cache or opened again: hold it while drawing.
+    std::shared_ptr<FontFace> Face() const;
 
     // GetObject of a font: its LOGFONT.
     int Describe(int size, void* buffer) const override;
 
 private:
     LOGFONT m_logFont;
-    std::shared_ptr<FontFace> m_face;
+    FaceRequest m_request;
 };
 
 // The font of a handle, or the system font for a null, stale or non-font

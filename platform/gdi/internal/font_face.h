@@ -1,7 +1,9 @@
 // One face of a font file opened at one size: its cell metrics and its
-// rendered glyphs.
+// rendered glyphs. The metrics are those of the face asked for when the
+// program knows them (the file may hold a substitute), else the file's own.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -45,9 +47,13 @@ public:
     // Sum of the advances of the 8-bit string, decoded from code page 1252.
     int TextWidth(std::string_view text);
 
+    // The memory its rendered glyphs take, roughly.
+    std::size_t GlyphBytes() const { return m_glyphs ? m_glyphs->Bytes() : 0; }
+
 private:
-    void Open(const FaceFile& file, SizeRequest size, double widthScale);
-    void Synthesize(SizeRequest size);
+    // Opens the file at the size; returns the width scale to draw it at.
+    double Open(const FaceFile& file, SizeRequest size, double widthScale);
+    void Synthesize(const DesignMetrics* design, SizeRequest size, double widthScale);
 
     std::shared_ptr<FreeTypeLibrary> m_library;
     FT_Face m_face = nullptr;

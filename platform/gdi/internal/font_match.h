@@ -5,22 +5,45 @@
 #include <string>
 #include <string_view>
 
+#include "platform/gdi/internal/known_faces.h"
+
 namespace plat {
+
+// How the face found stands to the face asked for.
+enum class FaceFit {
+    Missing,     // no font is installed at all
+    Same,        // the very family asked for
+    Equivalent,  // a family with the metrics of the one asked for
+    Substitute,  // another face, the best there is
+};
 
 struct FaceFile {
     std::string path;  // empty only when no font at all is installed
     int index = 0;     // face index within the file
     bool bold = false;    // the file's own style, so the caller knows
     bool italic = false;  // what it still has to synthesise
-    double widthScale = 1.0;  // horizontal scale the substitute is drawn at
+    double widthScale = 1.0;  // horizontal scale the face is drawn at, before any fitting
+    std::string family;       // the file's family, as fontconfig names it first
+    FaceFit fit = FaceFit::Missing;
+    // The metrics of the face asked for, when the program knows them: the
+    // font's cell and widths are those, whatever file draws its glyphs.
+    const DesignMetrics* design = nullptr;
 };
 
 // The names the program uses map to their metric-compatible faces ("MS Sans
 // Serif" and "Arial" to Liberation Sans, "Times New Roman" to Liberation
-// Serif); a name that no installed face carries falls back to the best
-// installed sans-serif face. "MS Sans Serif" is drawn condensed, since the
-// substitute is wider than the face the dialogs were laid out in. Results
-// are cached.
+// Serif), or, where neither they nor an equivalent is installed, to the best
+// installed face of the same kind; a name that no installed face carries
+// falls back to the best installed sans-serif face. "MS Sans Serif" is drawn
+// condensed, since its stand-in is wider than the face the dialogs were laid
+// out in. The last names asked for are remembered (a bounded number of them).
 FaceFile MatchFace(std::string_view faceName, bool bold, bool italic);
+
+// The same answer, found afresh without the session's memory of names: for
+// the check at start, before any session exists.
+FaceFile FindFaceFile(std::string_view faceName, bool bold, bool italic);
+
+// How many names MatchFace remembers at most.
+inline constexpr std::size_t kFaceNameCacheCapacity = 64;
 
 }  // namespace plat

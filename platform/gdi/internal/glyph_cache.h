@@ -5,6 +5,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -32,7 +33,10 @@ public:
     // by this cache alone.
     GlyphCache(FT_Face face, GlyphStyle style);
 
+    // The glyph stays valid until the cache is destroyed.
     const Glyph& Get(char32_t character);
+    // The memory the glyphs take, roughly: their masks and their entries.
+    std::size_t Bytes() const { return m_bytes; }
 
 private:
     Glyph Render(char32_t character) const;
@@ -40,6 +44,7 @@ private:
     FT_Face m_face;
     GlyphStyle m_style;
     std::unordered_map<char32_t, Glyph> m_glyphs;
+    std::size_t m_bytes = 0;
 };
 
 }  // namespace plat

@@ -1,0 +1,27 @@
+#include "platform/gdi/font_check.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/gdi/internal/font_match.h"
+#include "platform/gdi/internal/known_faces.h"
+
+namespace plat {
+
+FaceResolution ResolveFaceName(std::string_view faceName)
+{
+    const FaceFile file = FindFaceFile(faceName, false, false);
+    FaceResolution resolution;
+    resolution.asked = std::string(faceName);
+    resolution.used = file.family;
+    resolution.fits = file.fit == FaceFit::Same || file.fit == FaceFit::Equivalent;
+    std::string lower(faceName);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    if (const KnownFace* known = FindKnownFace(lower)) {
+        resolution.standIn = std::string(known->standIn->family);
+        resolution.package = std::string(known->standIn->package);
+    }
+    return resolution;
+}
+
+}  // namespace plat
