@@ -2,11 +2,12 @@
 
 namespace plat {
 
-void RegisterControlClass(LPCSTR name, WNDPROC proc, UINT style)
+void RegisterControlClass(LPCSTR name, WNDPROC proc, UINT style, LPCSTR cursor)
 {
     WNDCLASS wc{};
     wc.style = style;
     wc.lpfnWndProc = proc;
+    wc.hCursor = LoadCursor(nullptr, cursor);
     wc.lpszClassName = name;
     RegisterClass(&wc);
 }

@@ -329,5 +329,5 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 void RegisterEditClass()
 {
-    plat::RegisterControlClass("Edit", &plat::EditProc, CS_DBLCLKS);
+    plat::RegisterControlClass("Edit", &plat::EditProc, CS_DBLCLKS, IDC_IBEAM);
 }

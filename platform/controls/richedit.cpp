@@ -265,4 +265,4 @@ LRESULT RichEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 }  // namespace plat
 
-void RegisterRichEditClass() { plat::RegisterControlClass("RICHEDIT", &plat::RichEditProc, CS_DBLCLKS); }
+void RegisterRichEditClass() { plat::RegisterControlClass("RICHEDIT", &plat::RichEditProc, CS_DBLCLKS, IDC_IBEAM); }

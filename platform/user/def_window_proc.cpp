@@ -1,5 +1,6 @@
 // The default handling of window messages.
 #include "platform/gdi/gdi.h"
+#include "platform/user/internal/cursor_setting.h"
 #include "platform/user/internal/nonclient.h"
 #include "platform/user/internal/window_internal.h"
 #include "platform/user/metrics.h"
@@ -75,6 +76,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CLOSE:
         DestroyWindow(hwnd);
         return 0;
+    case WM_SETCURSOR:
+        return DefaultSetCursor(*window, wParam, lParam);
     case WM_NCLBUTTONDOWN:
         if (wParam == WPARAM(HTCAPTION))
             BeginCaptionDrag(hwnd);

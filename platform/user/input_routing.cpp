@@ -1,9 +1,11 @@
 // Display input becomes window messages when a loop takes it from the queue:
 // the mouse goes to the capture window or to the window found by hit testing,
 // keys and text to the focus window, and the display's focus changes become
-// WM_ACTIVATEAPP.
+// WM_ACTIVATEAPP. A move or a press lets the window under a free mouse set
+// the cursor first.
 #include "platform/base/cp1252.h"
 #include "platform/user/input.h"
+#include "platform/user/internal/cursor_setting.h"
 #include "platform/user/internal/hit_test.h"
 #include "platform/user/internal/queue_internal.h"
 #include "platform/user/internal/window_internal.h"
@@ -63,6 +65,12 @@ UINT NonClientMessage(UINT message)
     }
 }
 
+bool SetsCursor(UINT message)
+{
+    return message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN ||
+           message == WM_MBUTTONDOWN;
+}
+
 void RouteMouse(UINT message, POINT screen, DWORD time)
 {
     const WindowState& state = Windows();
@@ -71,6 +79,8 @@ void RouteMouse(UINT message, POINT screen, DWORD time)
         return;
     }
     const Hit hit = HitTest(screen);
+    if (SetsCursor(message))
+        AskForCursor(hit, message);
     if (hit.code == HTCLIENT) {
         QueueInput(hit.hwnd, message, KeyFlags(), ClientPoint(hit.hwnd, screen), time);
         return;

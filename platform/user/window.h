@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/base/types.h"
+#include "platform/user/cursor.h"
 #include "platform/user/messages.h"
 #include "platform/user/styles.h"
 

@@ -3,21 +3,7 @@
 #include "platform/user/clipboard.h"
 #include "tests/user/window_fixture.h"
 
-class Input : public WindowTest {
-protected:
-    // Every window takes the mouse on a press and lets it go on the release, as buttons do.
-    void CaptureWhilePressed()
-    {
-        On(WM_LBUTTONDOWN, [](HWND hwnd, WPARAM, LPARAM) {
-            SetCapture(hwnd);
-            return LRESULT(0);
-        });
-        On(WM_LBUTTONUP, [](HWND, WPARAM, LPARAM) {
-            ReleaseCapture();
-            return LRESULT(0);
-        });
-    }
-};
+using Input = WindowTest;
 
 namespace {
 

@@ -62,6 +62,18 @@ public:
         RegisterClass(&wc);
     }
     void On(UINT message, Handler handler) { Handlers()[message] = std::move(handler); }
+    // Every window takes the mouse on a press and lets it go on the release, as buttons do.
+    void CaptureWhilePressed()
+    {
+        On(WM_LBUTTONDOWN, [](HWND hwnd, WPARAM, LPARAM) {
+            SetCapture(hwnd);
+            return LRESULT(0);
+        });
+        On(WM_LBUTTONUP, [](HWND, WPARAM, LPARAM) {
+            ReleaseCapture();
+            return LRESULT(0);
+        });
+    }
 
     static HWND Popup(RECT r, DWORD style = WS_POPUP | WS_VISIBLE, HWND owner = nullptr)
     {

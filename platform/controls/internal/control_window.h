@@ -8,8 +8,9 @@
 
 namespace plat {
 
-// Registers the class once; registering it again does nothing.
-void RegisterControlClass(LPCSTR name, WNDPROC proc, UINT style);
+// Registers the class once, with the system cursor of that name; registering
+// it again does nothing.
+void RegisterControlClass(LPCSTR name, WNDPROC proc, UINT style, LPCSTR cursor = IDC_ARROW);
 
 // The control's state for the message it handles: made at WM_NCCREATE, null
 // before that.

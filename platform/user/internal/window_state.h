@@ -1,12 +1,31 @@
 // The window manager's state of the one UI thread.
 #pragma once
 
+#include <array>
 #include <bitset>
 #include <vector>
 
 #include "platform/base/types.h"
+#include "platform/display/display.h"
 
 namespace plat {
+
+// The system's cursors: each made on its first LoadCursor, the same handle
+// for the rest of the session, released with it.
+class SharedCursors {
+public:
+    SharedCursors() = default;
+    ~SharedCursors();
+    SharedCursors(const SharedCursors&) = delete;
+    SharedCursors& operator=(const SharedCursors&) = delete;
+
+    HCURSOR Of(CursorShape shape);
+    // What the display shows for a cursor: the arrow for any but the I-beam.
+    CursorShape ShapeOf(HCURSOR cursor) const;
+
+private:
+    std::array<HCURSOR, 2> m_handles{};  // by CursorShape
+};
 
 struct WindowState {
     std::vector<HWND> topLevels;  // z-order, topmost first
@@ -21,6 +40,8 @@ struct WindowState {
     HWND dragging = nullptr;
     POINT dragStart{};
     POINT dragOrigin{};
+    SharedCursors cursors;
+    HCURSOR shownCursor = nullptr;  // the one SetCursor set last
 };
 
 WindowState& Windows();
