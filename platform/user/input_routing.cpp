@@ -3,6 +3,8 @@
 // keys and text to the focus window, and the display's focus changes become
 // WM_ACTIVATEAPP. A move or a press lets the window under a free mouse set
 // the cursor first.
+#include <string>
+
 #include "platform/base/cp1252.h"
 #include "platform/user/input.h"
 #include "platform/user/internal/cursor_setting.h"
@@ -120,15 +122,41 @@ HWND KeyTarget()
     return IsWindow(state.active) ? state.active : nullptr;
 }
 
+constexpr LPARAM kAltDown = LPARAM(KF_ALTDOWN) << 16;
+
+// Keys and text with Alt are the system's: mnemonics, never typing. Alt with
+// Ctrl is AltGr, which types characters.
+bool SystemInput(const WindowState& state, bool altHeld) { return altHeld && !state.keys[VK_CONTROL]; }
+
+// Alt's own press is a system key, and so is its release.
 void Key(UINT virtualKey, bool down, DWORD time)
 {
     WindowState& state = Windows();
     const bool repeat = state.keys[virtualKey & 0xFF];
+    const bool altBefore = state.keys[VK_MENU];
     state.keys[virtualKey & 0xFF] = down;
+    const bool altHeld = state.keys[VK_MENU];
     if (const HWND target = KeyTarget()) {
-        const LPARAM flags = down ? (repeat ? LPARAM(0x40000001) : 1) : LPARAM(0xC0000001);
-        QueueInput(target, down ? WM_KEYDOWN : WM_KEYUP, virtualKey, flags, time);
+        LPARAM flags = down ? (repeat ? LPARAM(0x40000001) : 1) : LPARAM(0xC0000001);
+        UINT message = down ? WM_KEYDOWN : WM_KEYUP;
+        if (SystemInput(state, altBefore || altHeld)) {
+            message = down ? WM_SYSKEYDOWN : WM_SYSKEYUP;
+            flags |= altHeld ? kAltDown : 0;
+        }
+        QueueInput(target, message, virtualKey, flags, time);
     }
+}
+
+void Type(const std::string& utf8, DWORD time)
+{
+    const HWND target = KeyTarget();
+    if (!target)
+        return;
+    const WindowState& state = Windows();
+    const bool system = SystemInput(state, state.keys[VK_MENU]);
+    for (char c : Cp1252FromUtf8(utf8))
+        QueueInput(target, system ? WM_SYSCHAR : WM_CHAR, WPARAM(static_cast<unsigned char>(c)),
+                   system ? 1 | kAltDown : 1, time);
 }
 
 }  // namespace
@@ -188,9 +216,7 @@ void RouteInput(const InputEvent& event, DWORD time)
         Key(event.virtualKey, event.kind == InputKind::KeyDown, time);
         break;
     case InputKind::Text:
-        if (const HWND target = KeyTarget())
-            for (char c : Cp1252FromUtf8(event.text))
-                QueueInput(target, WM_CHAR, WPARAM(static_cast<unsigned char>(c)), 1, time);
+        Type(event.text, time);
         break;
     case InputKind::FocusGained:
     case InputKind::FocusLost:

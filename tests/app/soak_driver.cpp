@@ -293,6 +293,8 @@ struct Hands {
     bool dragging = false;
     Pt dragStart;
     Pt dragOrigin;
+    bool alt = false;
+    bool control = false;
     // When each tile's tip is due, for the tiles whose wait is running.
     std::array<std::optional<Millis>, kTileCount + 1> tipDue{};
     bool operator==(const Hands&) const = default;
@@ -518,9 +520,15 @@ private:
             return down ? Press(world, h, p) : Release(world, h, p);
         }
         case InputKind::KeyDown:
-            return KeyDown(world, event.virtualKey);
-        case InputKind::KeyUp:
-            return KeyUp(world, h, event.virtualKey);
+            Hold(h, event.virtualKey, true);
+            return SystemKeys(h) ? false : KeyDown(world, event.virtualKey);
+        case InputKind::KeyUp: {
+            const bool system = SystemKeys(h);
+            Hold(h, event.virtualKey, false);
+            return system ? false : KeyUp(world, h, event.virtualKey);
+        }
+        case InputKind::Text:
+            return Typed(world, h, event.text);
         case InputKind::FocusLost:
             h.dragging = false;
             return false;
@@ -605,6 +613,32 @@ private:
         if (held != Held::None && OverButton(world, held, p))
             return Click(world, h, held);
         return false;
+    }
+
+    static void Hold(Hands& h, UINT vk, bool down)
+    {
+        if (vk == VK_MENU)
+            h.alt = down;
+        else if (vk == VK_CONTROL)
+            h.control = down;
+    }
+
+    // With Alt held (and no Ctrl, which would make it AltGr) keys are the
+    // system's: no dialog key, no Space for a button.
+    static bool SystemKeys(const Hands& h) { return h.alt && !h.control; }
+
+    // Typed text ends the simulation at its first 't' or 'T', the mnemonic of
+    // "&Terminer": with Alt from anywhere in the dialog, without it while
+    // Terminer has the focus. Nothing else typed ends a screen.
+    std::optional<bool> Typed(const World& world, const Hands& h, const std::string& text) const
+    {
+        if (world.screen != Screen::Simulation || world.nTip || text.find_first_of("tT") == std::string::npos)
+            return false;
+        if (!SystemKeys(h))
+            return world.focus == Focus::Terminer;
+        if (world.focus == Focus::Other)
+            return std::nullopt;
+        return InDialog(world.focus);
     }
 
     std::optional<bool> KeyDown(World& world, UINT vk) const
@@ -778,6 +812,10 @@ constexpr std::pair<const char*, const char*> kAccents[] = {
 
 // Characters outside code page 1252, which the window system types as '?'.
 constexpr const char* kForeign[] = {"\xC5\x91", "\xCE\xA9", "\xE4\xB8\xAD", "\xF0\x9F\x98\x80"};
+
+// Text that ends the simulation typed while Terminer has the focus: its
+// letter in either case, after others that are no mnemonic.
+constexpr const char* kTerminerTyped[] = {"t", "T", "xt", "\xC3\xA9T"};
 
 // ---- One run of the program -----------------------------------------------
 
@@ -1231,6 +1269,19 @@ private:
         return unit;
     }
 
+    // Alt with a letter, which types it as well, as the keyboard does; with
+    // Shift the letter is a capital.
+    static std::vector<InputEvent> AltLetterUnit(char cLetter, bool bShift)
+    {
+        const UINT vk = kLetterA + UINT(cLetter - 'a');
+        std::vector<InputEvent> unit = bShift ? KeyUnit(vk, {VK_MENU, VK_SHIFT}) : KeyUnit(vk, {VK_MENU});
+        const auto keyDown = std::find_if(unit.begin(), unit.end(), [vk](const InputEvent& event) {
+            return event.kind == InputKind::KeyDown && event.virtualKey == vk;
+        });
+        unit.insert(keyDown + 1, TextEvent(std::string(1, bShift ? char(cLetter - 'a' + 'A') : cLetter)));
+        return unit;
+    }
+
     static std::vector<InputEvent> ClickUnit(Pt p, int nClicks = 1)
     {
         std::vector<InputEvent> unit;
@@ -1316,7 +1367,10 @@ private:
             Send(KeyUnit(m_rng.Chance(50) ? vk : kLetterA + UINT("ACVX"[m_rng.Int(0, 3)] - 'A'), {VK_CONTROL}));
             break;
         case 3:
-            Send(KeyUnit(m_rng.Chance(50) ? vk : kLetterA + UINT(m_rng.Int(0, 25)), {VK_MENU}));
+            if (m_rng.Chance(50))
+                Send(KeyUnit(vk, {VK_MENU}));
+            else
+                Send(AltLetterUnit(char('a' + m_rng.Int(0, 25)), m_rng.Chance(30)));
             break;
         default:
             Send(KeyUnit(vk));
@@ -1445,8 +1499,8 @@ private:
         };
         std::optional<Outcome> end;
         if (Shown() == Screen::Simulation) {
-            const std::size_t way = m_rng.Weighted({3, 1, 3, 1, 2});
-            if (way == 4 || !focusIn({Focus::Count, Focus::Terminer}))
+            const std::size_t way = m_rng.Weighted({3, 1, 3, 1, 2, 2, 2});
+            if (way == 4 || way == 6 || !focusIn({Focus::Count, Focus::Terminer}))
                 ClickOn(Spot::Count);
             switch (way) {
             case 0:
@@ -1466,9 +1520,17 @@ private:
                     end = Send(ClickUnit(*p, way == 2 ? 1 : 2), Allow::End);
                 }
                 break;
-            default:
+            case 4:
                 if (focusIn({Focus::Count}) && Send(KeyUnit(VK_TAB)))
                     end = Send(KeyUnit(VK_SPACE), Allow::End);
+                break;
+            case 5:
+                end = Send(AltLetterUnit('t', m_rng.Chance(30)), Allow::End);
+                break;
+            default:
+                // Terminer's letter typed on it, alone or after others that match nothing.
+                if (focusIn({Focus::Count}) && Send(KeyUnit(VK_TAB)))
+                    end = Send({TextEvent(m_rng.Pick(kTerminerTyped))}, Allow::End);
                 break;
             }
         } else {

@@ -35,6 +35,17 @@ Script Then(std::vector<Script> parts)
             part(d);
     };
 }
+// A key held with the modifiers, typing its text as the keyboard does.
+Script Chord(std::vector<UINT> modifiers, UINT key, std::string utf8)
+{
+    return [modifiers, key, utf8](plat::MemoryDisplay& d) {
+        for (UINT modifier : modifiers)
+            d.KeyDown(modifier);
+        d.KeyDown(key).Type(utf8).KeyUp(key);
+        for (auto modifier = modifiers.rbegin(); modifier != modifiers.rend(); ++modifier)
+            d.KeyUp(*modifier);
+    };
+}
 Script Clipboard(std::string text)
 {
     return [text](plat::MemoryDisplay&) { plat::SetClipboardText(text); };
@@ -86,6 +97,11 @@ TEST_F(EditKeyboard, KeysEditTheTextAndMoveTheSelection)
          Then({With(shift, {VK_HOME, VK_DELETE}), Type("x"), With(shift, {VK_INSERT})}), "xabc", 4, 4},
         {"a paste stops at the line break", "", Then({Clipboard("12\r\n34"), With(ctrl, {'V'})}), "12", 2, 2},
         {"Tab, Enter and Escape type nothing", "abc", Keys({VK_TAB, VK_RETURN, VK_ESCAPE}), "abc", 3, 3},
+        {"Alt with a letter types nothing", "abc", Chord({VK_MENU}, 'X', "x"), "abc", 3, 3},
+        {"Alt with Shift and a digit types nothing", "abc", Chord({VK_MENU, VK_SHIFT}, '5', "5"), "abc", 3, 3},
+        {"Alt+Backspace deletes nothing", "abc", With(VK_MENU, {VK_BACK}), "abc", 3, 3},
+        {"Alt+Left and Alt+Delete move and delete nothing", "abc", With(VK_MENU, {VK_LEFT, VK_DELETE}), "abc", 3, 3},
+        {"AltGr types its character", "ab", Chord({VK_CONTROL, VK_MENU}, 'E', "\xE2\x82\xAC"), "ab\x80", 3, 3},
     };
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.name);

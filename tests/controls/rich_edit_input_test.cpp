@@ -88,6 +88,23 @@ TEST_F(RichEditInputTest, WithoutReadOnlyTypingEditsThePlainText)
     EXPECT_TRUE(GetWindowLong(pane, GWL_STYLE) & ES_READONLY);
 }
 
+// Alt combinations are the dialog's: neither pane types, deletes or beeps.
+TEST_F(RichEditInputTest, AltCombinationsChangeNothingInEitherPaneAndNeverBeep)
+{
+    display.Click(ScreenPointOf(pane, At("ligne")));
+    Play();
+    ASSERT_EQ(GetFocus(), pane);
+    for (const BOOL readOnly : {TRUE, FALSE}) {
+        SCOPED_TRACE(readOnly ? "read-only" : "writable");
+        SendMessage(pane, EM_SETREADONLY, readOnly, 0);
+        display.KeyDown(VK_MENU).KeyDown('X').Type("x").KeyUp('X');
+        display.Key(VK_BACK).Key(VK_DELETE).KeyUp(VK_MENU);
+        Play();
+        EXPECT_EQ(TextOf(pane), kText);
+        EXPECT_EQ(display.BeepCount(), 0);
+    }
+}
+
 TEST_F(RichEditInputTest, TheMouseSelectsByDragDoubleClickAndShiftClick)
 {
     display.Press(ScreenPointOf(pane, At("ligne"))).MoveMouse(ScreenPointOf(pane, At("deux") + 2));
