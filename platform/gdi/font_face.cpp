@@ -182,7 +182,7 @@ int FontFace::TextWidth(std::string_view text)
 {
     int width = 0;
     for (const char byte : text) {
-        width += GetGlyph(Cp1252ToUnicode(static_cast<unsigned char>(byte))).advance;
+        width += Advance(Cp1252ToUnicode(static_cast<unsigned char>(byte)));
     }
     return width;
 }

@@ -18,19 +18,34 @@ GlyphCache::GlyphCache(FT_Face face, GlyphStyle style) : m_face(face), m_style(s
 
 const Glyph& GlyphCache::Get(char32_t character)
 {
+    // A map node holds the key, the glyph and a link or two besides.
+    constexpr std::size_t kEntryBytes = sizeof(char32_t) + sizeof(Glyph) + 2 * sizeof(void*);
     auto found = m_glyphs.find(character);
     if (found == m_glyphs.end()) {
-        // A map node holds the key, the glyph and a link or two besides.
-        constexpr std::size_t kEntryBytes = sizeof(char32_t) + sizeof(Glyph) + 2 * sizeof(void*);
-        found = m_glyphs.emplace(character, Render(character)).first;
+        found = m_glyphs.emplace(character, Render(character, true)).first;
         m_bytes += kEntryBytes + found->second.coverage.capacity();
+    } else if (!found->second.rendered) {
+        found->second = Render(character, true);
+        m_bytes += found->second.coverage.capacity();
     }
     return found->second;
 }
 
-Glyph GlyphCache::Render(char32_t character) const
+int GlyphCache::Advance(char32_t character)
+{
+    constexpr std::size_t kEntryBytes = sizeof(char32_t) + sizeof(Glyph) + 2 * sizeof(void*);
+    auto found = m_glyphs.find(character);
+    if (found == m_glyphs.end()) {
+        found = m_glyphs.emplace(character, Render(character, false)).first;
+        m_bytes += kEntryBytes;
+    }
+    return found->second.advance;
+}
+
+Glyph GlyphCache::Render(char32_t character, bool mask) const
 {
     Glyph glyph;
+    glyph.rendered = mask;
     // Control characters take no room and leave no ink.
     if (character < 0x20 || (character >= 0x7F && character < 0xA0)) {
         return glyph;
@@ -56,7 +71,7 @@ Glyph GlyphCache::Render(char32_t character) const
                            ? plain
                            : FT_Pos(std::lround(double(slot->linearHoriAdvance) * m_style.widthScale / 1024.0));
     glyph.advance = int((own + slot->advance.x - plain + 32) >> 6);
-    if (FT_Render_Glyph(slot, FT_RENDER_MODE_LIGHT) != 0) {
+    if (!mask || FT_Render_Glyph(slot, FT_RENDER_MODE_LIGHT) != 0) {
         return glyph;
     }
     const FT_Bitmap& bitmap = slot->bitmap;

@@ -124,7 +124,7 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR te
         line.advances.assign(dx, dx + length);
     }
     for (std::size_t i = 0; i < line.chars.size(); ++i) {
-        line.width += dx ? line.advances[i] : face->GetGlyph(line.chars[i].character).advance;
+        line.width += dx ? line.advances[i] : face->Advance(line.chars[i].character);
     }
 
     RECT touched{};

@@ -41,7 +41,7 @@ int Width(FontFace& face, const std::vector<LaidChar>& chars, std::size_t begin,
 {
     int width = 0;
     for (std::size_t i = begin; i < end; ++i) {
-        width += face.GetGlyph(chars[i].character).advance;
+        width += face.Advance(chars[i].character);
     }
     return width;
 }
@@ -86,7 +86,7 @@ void ExpandTabs(FontFace& face, TextLine& line)
     int pen = 0;
     line.advances.clear();
     for (const LaidChar& laid : line.chars) {
-        const int advance = laid.character == U'\t' ? stop - pen % stop : face.GetGlyph(laid.character).advance;
+        const int advance = laid.character == U'\t' ? stop - pen % stop : face.Advance(laid.character);
         line.advances.push_back(advance);
         pen += advance;
     }

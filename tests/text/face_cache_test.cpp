@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "platform/base/cp1252.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_state.h"
 #include "platform/gdi/internal/face_cache.h"
@@ -141,7 +142,8 @@ TEST(FaceCache, LargeFacesStayWithinTheGlyphBudget)
     std::weak_ptr<plat::FontFace> first;
     for (LONG height = -200; height >= -400; height -= 40) {
         const std::shared_ptr<plat::FontFace> face = plat::AcquireFace(LogFont("Times New Roman", height));
-        face->TextWidth(all);  // renders every glyph
+        for (const char c : all)
+            face->GetGlyph(plat::Cp1252ToUnicode(static_cast<unsigned char>(c)));  // every glyph's mask
         if (height == -200)
             first = face;
         heaviest = std::max(heaviest, face->GlyphBytes());
@@ -156,6 +158,20 @@ TEST(FaceCache, LargeFacesStayWithinTheGlyphBudget)
     EXPECT_GT(heaviest, std::size_t(1) << 20) << "a large face renders megabytes";
     EXPECT_TRUE(first.expired()) << "the first large face made room for the later ones";
     EXPECT_LE(most, plat::kFaceCacheGlyphBudget + heaviest);
+}
+
+// Measuring makes no masks: a long document laid out in a large face holds
+// its advances only, until its glyphs are drawn.
+TEST(FaceCache, MeasuringKeepsNoMasks)
+{
+    const std::shared_ptr<plat::FontFace> face = plat::AcquireFace(LogFont("Arial", -192));
+    const int width = face->TextWidth("Nombre de particules");
+    EXPECT_GT(width, 0);
+    EXPECT_LT(face->GlyphBytes(), std::size_t(4096)) << "advances only";
+    const std::size_t measured = face->GlyphBytes();
+    face->GetGlyph(U'N');
+    EXPECT_GT(face->GlyphBytes(), measured + 192 * 50) << "the mask of one large letter";
+    EXPECT_EQ(face->TextWidth("Nombre de particules"), width) << "drawing changes no advance";
 }
 
 // Every new face name is looked up once, and only the last ones are kept.

@@ -43,6 +43,8 @@ public:
 
     const FaceMetrics& Metrics() const { return m_metrics; }
     const Glyph& GetGlyph(char32_t character);
+    // The glyph's advance alone: measuring makes no masks.
+    int Advance(char32_t character) { return m_glyphs ? m_glyphs->Advance(character) : m_blank.advance; }
 
     // Sum of the advances of the 8-bit string, decoded from code page 1252.
     int TextWidth(std::string_view text);

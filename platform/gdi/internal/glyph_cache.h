@@ -19,6 +19,7 @@ struct Glyph {
     int rows = 0;     // mask rows
     int advance = 0;  // whole pixels to the next pen position
     std::vector<std::uint8_t> coverage;  // rows * width, 0 = none, 255 = full
+    bool rendered = false;  // the mask is made (else only the advance is known)
 };
 
 struct GlyphStyle {
@@ -33,13 +34,15 @@ public:
     // by this cache alone.
     GlyphCache(FT_Face face, GlyphStyle style);
 
-    // The glyph stays valid until the cache is destroyed.
+    // The glyph with its mask; it stays valid until the cache is destroyed.
     const Glyph& Get(char32_t character);
+    // Its advance alone, for measuring: no mask is made for it.
+    int Advance(char32_t character);
     // The memory the glyphs take, roughly: their masks and their entries.
     std::size_t Bytes() const { return m_bytes; }
 
 private:
-    Glyph Render(char32_t character) const;
+    Glyph Render(char32_t character, bool mask) const;
 
     FT_Face m_face;
     GlyphStyle m_style;
