@@ -2,44 +2,97 @@
 // virtual time (or as many as --hours says), in runs of the program of at most
 // an hour (or --run-minutes), then its figures. A failure names the seed of
 // its run; --seed=N (or TOURBELIN_SOAK_SEED) repeats it, and
-// TOURBELIN_SOAK_TRACE=1 prints every burst on the way.
+// TOURBELIN_SOAK_TRACE=1 prints every burst on the way. An option is given
+// as --name=value or --name value; anything else stops it with exit code 2.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "tests/app/soak_driver.h"
 
 namespace {
 
 constexpr plat::Millis kHour = 60 * 60 * 1000;
+constexpr const char* kUsage = "usage: bench_soak [--seed=N] [--hours=H] [--run-minutes=M]\n";
 
-// The value of --name=value among the arguments, or null.
-const char* Option(int argc, char** argv, const char* pszName)
+// The values given to --seed, --hours and --run-minutes, each written
+// --name=value or --name value; null where an option is not given.
+struct Arguments {
+    const char* pszSeed = nullptr;
+    const char* pszHours = nullptr;
+    const char* pszRunMinutes = nullptr;
+};
+
+// False, having said why, for an argument it does not know or an option without its value.
+bool ReadArguments(int argc, char** argv, Arguments& arguments)
 {
-    const std::size_t nLength = std::strlen(pszName);
-    for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], pszName, nLength) == 0 && argv[i][nLength] == '=')
-            return argv[i] + nLength + 1;
-    return nullptr;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument(argv[i]);
+        const std::size_t nEquals = argument.find('=');
+        const std::string_view name = argument.substr(0, nEquals);
+        const char** ppszValue = name == "--seed"          ? &arguments.pszSeed
+                                 : name == "--hours"       ? &arguments.pszHours
+                                 : name == "--run-minutes" ? &arguments.pszRunMinutes
+                                                           : nullptr;
+        if (!ppszValue) {
+            std::fprintf(stderr, "bench_soak: unknown argument %s\n%s", argv[i], kUsage);
+            return false;
+        }
+        if (nEquals == std::string_view::npos && i + 1 == argc) {
+            std::fprintf(stderr, "bench_soak: %s needs a value\n%s", argv[i], kUsage);
+            return false;
+        }
+        *ppszValue = nEquals == std::string_view::npos ? argv[++i] : argv[i] + nEquals + 1;
+    }
+    return true;
+}
+
+// The whole text as a number above zero, or nothing (said on standard error).
+std::optional<double> Positive(const char* pszName, const char* pszValue)
+{
+    char* pszEnd = nullptr;
+    const double dValue = std::strtod(pszValue, &pszEnd);
+    if (pszEnd == pszValue || *pszEnd != '\0' || !(dValue > 0.0)) {
+        std::fprintf(stderr, "bench_soak: %s takes a number above 0, not \"%s\"\n", pszName, pszValue);
+        return std::nullopt;
+    }
+    return dValue;
+}
+
+// The whole text as a seed, or nothing (said on standard error).
+std::optional<std::uint64_t> Seed(const char* pszValue)
+{
+    char* pszEnd = nullptr;
+    const unsigned long long nSeed = std::strtoull(pszValue, &pszEnd, 10);
+    if (pszEnd == pszValue || *pszEnd != '\0' || *pszValue == '-') {
+        std::fprintf(stderr, "bench_soak: a seed is a whole number, not \"%s\"\n", pszValue);
+        return std::nullopt;
+    }
+    return nSeed;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    Arguments arguments;
+    if (!ReadArguments(argc, argv, arguments))
+        return 2;
+    const char* pszSeed = arguments.pszSeed ? arguments.pszSeed : std::getenv("TOURBELIN_SOAK_SEED");
+    const std::optional<std::uint64_t> seed = pszSeed ? Seed(pszSeed) : std::optional<std::uint64_t>(1);
+    const std::optional<double> hours = arguments.pszHours ? Positive("--hours", arguments.pszHours) : 24.0;
+    const std::optional<double> runMinutes =
+        arguments.pszRunMinutes ? Positive("--run-minutes", arguments.pszRunMinutes) : 60.0;
+    if (!seed || !hours || !runMinutes)
+        return 2;
     SoakOptions options;
-    options.seed = 1;
-    if (const char* pszSeed = std::getenv("TOURBELIN_SOAK_SEED"))
-        options.seed = std::strtoull(pszSeed, nullptr, 10);
-    if (const char* pszSeed = Option(argc, argv, "--seed"))
-        options.seed = std::strtoull(pszSeed, nullptr, 10);
-    const char* pszHours = Option(argc, argv, "--hours");
-    const double dHours = pszHours ? std::strtod(pszHours, nullptr) : 24.0;
+    options.seed = *seed;
+    const double dHours = *hours;
     options.duration = plat::Millis(dHours * double(kHour));
-    const char* pszRunMinutes = Option(argc, argv, "--run-minutes");
-    options.longestRun = plat::Millis((pszRunMinutes ? std::strtod(pszRunMinutes, nullptr) : 60.0) * 60000.0);
+    options.longestRun = plat::Millis(*runMinutes * 60000.0);
 
     std::printf("soak: seed %llu, %.2f hours of virtual time\n", static_cast<unsigned long long>(options.seed), dHours);
     const auto start = std::chrono::steady_clock::now();
