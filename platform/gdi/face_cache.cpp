@@ -45,7 +45,13 @@ std::shared_ptr<FontFace> AcquireFace(const FaceRequest& request)
         face = faces.Insert(request.key, std::make_shared<FontFace>(request.file, request.size, request.style));
     }
     // The face just asked for stays whatever it holds; the caller holds it too.
-    faces.TrimTo(kFaceCacheGlyphBudget, [](const std::shared_ptr<FontFace>& kept) { return kept->GlyphBytes(); });
+    // Glyphs are made only while a face is in use, between one call and the
+    // next: asked for again with no new glyph, nothing can have grown.
+    GdiState& gdi = Gdi();
+    if (face.get() != gdi.lastTrimmed.face || face->GlyphBytes() != gdi.lastTrimmed.bytes) {
+        faces.TrimTo(kFaceCacheGlyphBudget, [](const std::shared_ptr<FontFace>& kept) { return kept->GlyphBytes(); });
+        gdi.lastTrimmed = {face.get(), face->GlyphBytes()};
+    }
     return face;
 }
 

@@ -36,6 +36,11 @@ struct GdiState {
     // The faces opened for the fonts used last; the fonts themselves hold
     // none, so that these are all the faces there are, but for one in use.
     LruCache<FaceKey, std::shared_ptr<FontFace>> faces{kFaceCacheCapacity};
+    // The face acquired last and what its glyphs held then.
+    struct {
+        const FontFace* face = nullptr;
+        std::size_t bytes = 0;
+    } lastTrimmed;
     StockSet stock;
     std::array<HFONT, DEFAULT_GUI_FONT - OEM_FIXED_FONT + 1> stockFonts{};
 };
