@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/base/cp1252.h"
 #include "platform/user/resources.h"
 
 namespace {
@@ -16,38 +17,9 @@ std::string_view View(LPCSTR psz)
     return psz ? std::string_view(psz) : std::string_view();
 }
 
-// Code page 1252 letters: a-z and most of 0xE0-0xFE sit 0x20 above their
-// capitals; a few letters of the 0x80 block pair up on their own.
-constexpr std::pair<unsigned char, unsigned char> kOddPairs[] = {
-    {0x8A, 0x9A},  // S caron
-    {0x8C, 0x9C},  // OE
-    {0x8E, 0x9E},  // Z caron
-    {0x9F, 0xFF},  // Y diaeresis
-};
+char ToUpper(char ch) { return char(plat::Cp1252Upper(static_cast<unsigned char>(ch))); }
 
-char ToUpper(char ch)
-{
-    const auto c = static_cast<unsigned char>(ch);
-    if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7))
-        return char(c - 0x20);
-    for (const auto& [upper, lower] : kOddPairs) {
-        if (c == lower)
-            return char(upper);
-    }
-    return ch;
-}
-
-char ToLower(char ch)
-{
-    const auto c = static_cast<unsigned char>(ch);
-    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
-        return char(c + 0x20);
-    for (const auto& [upper, lower] : kOddPairs) {
-        if (c == upper)
-            return char(lower);
-    }
-    return ch;
-}
+char ToLower(char ch) { return char(plat::Cp1252Lower(static_cast<unsigned char>(ch))); }
 
 bool IsSpace(char ch)
 {

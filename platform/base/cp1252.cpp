@@ -1,6 +1,7 @@
 #include "platform/base/cp1252.h"
 
 #include <array>
+#include <utility>
 
 namespace plat {
 
@@ -113,6 +114,40 @@ std::string Cp1252FromUtf8(std::string_view utf8)
         }
     }
     return out;
+}
+
+namespace {
+
+// a-z and most of 0xE0-0xFE sit 0x20 above their capitals (0xF7, the
+// division sign, and 0xD7, the multiplication sign, are no letters); a few
+// letters of the 0x80 block pair up on their own.
+constexpr std::pair<unsigned char, unsigned char> kOddPairs[] = {
+    {0x8A, 0x9A},  // S caron
+    {0x8C, 0x9C},  // OE
+    {0x8E, 0x9E},  // Z caron
+    {0x9F, 0xFF},  // Y diaeresis
+};
+
+}  // namespace
+
+unsigned char Cp1252Upper(unsigned char c)
+{
+    if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7))
+        return static_cast<unsigned char>(c - 0x20);
+    for (const auto& [upper, lower] : kOddPairs)
+        if (c == lower)
+            return upper;
+    return c;
+}
+
+unsigned char Cp1252Lower(unsigned char c)
+{
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
+        return static_cast<unsigned char>(c + 0x20);
+    for (const auto& [upper, lower] : kOddPairs)
+        if (c == upper)
+            return lower;
+    return c;
 }
 
 }  // namespace plat

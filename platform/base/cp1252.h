@@ -29,4 +29,8 @@ std::string Cp1252ToUtf8(std::string_view text);
 // bytes are dropped.
 std::string Cp1252FromUtf8(std::string_view utf8);
 
+// The capital or small letter of a byte; other bytes stay as they are.
+unsigned char Cp1252Upper(unsigned char c);
+unsigned char Cp1252Lower(unsigned char c);
+
 }  // namespace plat

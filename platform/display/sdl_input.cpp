@@ -15,6 +15,9 @@ constexpr UINT kVkDecimal = 0x6E;
 constexpr UINT kVkDivide = 0x6F;
 constexpr int kWheelStep = 120;
 
+// The right Alt key is left out: on the French keyboards of a classroom it
+// is AltGr, which types @, # or the euro sign, and SDL reports it as right
+// Alt. Taken as Alt, what it types would become system input, typed nowhere.
 struct KeyPair {
     SDL_Keycode sdl;
     UINT virtualKey;
@@ -28,7 +31,7 @@ constexpr KeyPair kNamedKeys[] = {
     {SDLK_RIGHT, VK_RIGHT},      {SDLK_DOWN, VK_DOWN},         {SDLK_INSERT, VK_INSERT},
     {SDLK_DELETE, VK_DELETE},    {SDLK_LSHIFT, VK_SHIFT},      {SDLK_RSHIFT, VK_SHIFT},
     {SDLK_LCTRL, VK_CONTROL},    {SDLK_RCTRL, VK_CONTROL},     {SDLK_LALT, VK_MENU},
-    {SDLK_RALT, VK_MENU},        {SDLK_KP_MULTIPLY, kVkMultiply}, {SDLK_KP_PLUS, kVkAdd},
+    {SDLK_KP_MULTIPLY, kVkMultiply}, {SDLK_KP_PLUS, kVkAdd},
     {SDLK_KP_MINUS, kVkSubtract}, {SDLK_KP_PERIOD, kVkDecimal}, {SDLK_KP_DIVIDE, kVkDivide},
 };
 

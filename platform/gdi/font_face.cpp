@@ -27,7 +27,7 @@ DesignMetrics ReadDesign(FT_Face face, bool withLetters)
     DesignMetrics design;
     design.unitsPerEm = face->units_per_EM;
     const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
-    // The cell is the face's Windows ascent and descent when it has them, the
+    // The cell is the face's OS/2 clipping ascent and descent when it has them, the
     // ones its glyphs are designed to stay within.
     design.ascent = os2 && os2->usWinAscent ? os2->usWinAscent : face->ascender;
     design.descent = os2 && os2->usWinDescent ? os2->usWinDescent : -face->descender;
@@ -36,7 +36,7 @@ DesignMetrics ReadDesign(FT_Face face, bool withLetters)
         design.descent = design.unitsPerEm - design.ascent;
     }
     if (const auto* hhea = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA))) {
-        // The line gap beyond the cell, less what the Windows metrics already add.
+        // The line gap beyond the cell, less what the OS/2 clipping metrics already add.
         const int extra = (design.ascent + design.descent) - (hhea->Ascender - hhea->Descender);
         design.lineGap = hhea->Line_Gap - extra;
     }
@@ -67,7 +67,7 @@ double CellMetrics(const DesignMetrics& design, SizeRequest size, double widthSc
     if (size.height < 0) {
         // A character height: the cell grows outwards to whole pixels. For
         // the dialog font, "MS Sans Serif" 8 pt = 11 px in Liberation Sans
-        // (2048 units, Windows ascent 1854, descent 434): 9.96 -> 10 and
+        // (2048 units, clipping ascent 1854, descent 434): 9.96 -> 10 and
         // 2.33 -> 3, a 13-pixel cell with 2 pixels of internal leading.
         em = Clamp(-static_cast<long long>(size.height));
         metrics.ascent = int(std::ceil(ascender * em / unitsPerEm));

@@ -8,7 +8,7 @@ namespace {
 
 // The metrics are those of Liberation 2.1 (fonts-liberation2), which are
 // Arial's, Times New Roman's and Courier New's by design: the same advance
-// of every character and the same Windows ascent and descent. Arimo, Tinos
+// of every character and the same clipping ascent and descent. Arimo, Tinos
 // and Cousine (fonts-croscore) are the faces Liberation 2 was made from,
 // with the same outlines and metrics, so they serve as well; and so does
 // the face itself, where it is installed.

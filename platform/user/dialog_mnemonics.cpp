@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/cp1252.h"
 #include "platform/user/dialog.h"
 #include "platform/user/internal/dialog_keys.h"
 #include "platform/user/modal_dialog.h"
@@ -14,24 +15,6 @@
 namespace plat {
 
 namespace {
-
-// Lower case for the letters of code page 1252: ASCII, Latin-1 but for the
-// multiplication sign, and the four pairs of the 0x80 block.
-unsigned char Folded(unsigned char c)
-{
-    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
-        return static_cast<unsigned char>(c + 0x20);
-    switch (c) {
-    case 0x8A:  // S caron
-    case 0x8C:  // OE
-    case 0x8E:  // Z caron
-        return static_cast<unsigned char>(c + 0x10);
-    case 0x9F:  // Y diaeresis
-        return 0xFF;
-    default:
-        return c;
-    }
-}
 
 // The character after the first single '&'; "&&" stands for an ampersand.
 std::optional<unsigned char> MnemonicOf(std::string_view text)
@@ -67,7 +50,7 @@ bool Labels(HWND control, LRESULT code)
 
 bool PressMnemonic(HWND dialog, HWND focus, unsigned char character)
 {
-    const unsigned char wanted = Folded(character);
+    const unsigned char wanted = Cp1252Lower(character);
     LRESULT code = 0;
     const HWND control = FindControl(dialog, focus, false, [&](HWND candidate) {
         if (!IsUsable(candidate))
@@ -76,7 +59,7 @@ bool PressMnemonic(HWND dialog, HWND focus, unsigned char character)
         if (!Labels(candidate, code))
             return false;
         const std::optional<unsigned char> mnemonic = MnemonicOf(TextOf(candidate));
-        return mnemonic && Folded(*mnemonic) == wanted;
+        return mnemonic && Cp1252Lower(*mnemonic) == wanted;
     });
     if (!control)
         return false;

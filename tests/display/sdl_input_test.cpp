@@ -30,6 +30,8 @@ TEST(SdlKeys, MapToVirtualKeys)
         {SDLK_HOME, VK_HOME},   {SDLK_PAGEDOWN, VK_NEXT}, {SDLK_RSHIFT, VK_SHIFT}, {SDLK_LCTRL, VK_CONTROL},
         {SDLK_F1, VK_F1},       {SDLK_F12, VK_F1 + 11}, {SDLK_KP_0, 0x60},      {SDLK_KP_1, 0x61},
         {SDLK_KP_9, 0x69},      {SDLK_KP_PLUS, 0x6B},   {SDLK_CAPSLOCK, 0},     {SDLK_UNKNOWN, 0},
+        // Left Alt is Alt; right Alt is AltGr on the keyboards that type with it.
+        {SDLK_LALT, VK_MENU},   {SDLK_RALT, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(plat::VirtualKeyFromSdl(c.sdl), c.virtualKey) << SDL_GetKeyName(c.sdl);

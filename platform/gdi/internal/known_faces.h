@@ -12,9 +12,9 @@ namespace plat {
 // A face's metrics in its design units, as its font tables give them.
 struct DesignMetrics {
     int unitsPerEm = 2048;
-    int ascent = 0;        // the Windows ascent (OS/2 usWinAscent)
-    int descent = 0;       // the Windows descent (OS/2 usWinDescent)
-    int lineGap = 0;       // leading beyond the Windows cell (hhea), may be negative
+    int ascent = 0;        // the OS/2 table's clipping ascent
+    int descent = 0;       // the OS/2 table's clipping descent
+    int lineGap = 0;       // leading beyond the clipping cell (hhea), may be negative
     int averageWidth = 0;  // OS/2 xAvgCharWidth; 0 when the face has none
     int maxAdvance = 0;
     int underlinePosition = 0;  // of the underline's centre, negative below the baseline
