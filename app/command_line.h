@@ -28,6 +28,7 @@ extern const char* const g_pszUsage;
 // What --version prints.
 extern const char* const g_pszVersion;
 
-// Exit codes besides 0: no display to open, and a command line refused.
-inline constexpr int kExitNoDisplay = 1;
+// Exit codes besides 0: the program cannot start (no display to open, no font
+// to draw with), and a command line refused.
+inline constexpr int kExitCannotStart = 1;
 inline constexpr int kExitUsage = 2;

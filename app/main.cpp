@@ -40,7 +40,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "tourbelin: %s\n", strWarning.c_str());
     if (!fonts.Usable()) {
         std::fprintf(stderr, "tourbelin: %s\n", fonts.failure.c_str());
-        return kExitNoDisplay;
+        return kExitCannotStart;
     }
     plat::DisplayError error;
     const auto pDisplay = plat::SdlDisplay::Open("Tourbelin", line.m_options, error);
@@ -50,7 +50,7 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "\n%s", g_pszUsage);
             return kExitUsage;
         }
-        return kExitNoDisplay;
+        return kExitCannotStart;
     }
     plat::DisplaySession session{*pDisplay};
     return AfxWinMain();
