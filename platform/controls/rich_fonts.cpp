@@ -1,6 +1,7 @@
 #include "platform/controls/internal/rich_fonts.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/base/muldiv.h"
@@ -30,6 +31,8 @@ RichFonts::FontId RichFonts::Find(const rtf::CharFormat& format)
     const Key key{face, halfPoints, format.bold, format.italic, format.underline};
     if (const auto found = m_ids.find(key); found != m_ids.end())
         return found->second;
+    if (m_fonts.size() >= kMaxFonts)
+        return Nearest(key);
 
     LOGFONT logFont{};
     logFont.lfHeight = -MulDiv(halfPoints, kScreenDpi, kHalfPointsPerInch);
@@ -49,6 +52,27 @@ RichFonts::FontId RichFonts::Find(const rtf::CharFormat& format)
     font->descent = int(metrics.tmDescent);
     m_fonts.push_back(std::move(font));
     return m_ids[key] = m_fonts.size() - 1;
+}
+
+// The font of the same face and style nearest in size, or else of the same
+// face, or else the first made.
+RichFonts::FontId RichFonts::Nearest(const Key& key) const
+{
+    const auto& [face, halfPoints, bold, italic, underline] = key;
+    FontId best = 0;
+    int bestScore = -1;
+    for (const auto& [known, id] : m_ids) {
+        if (std::get<0>(known) != face)
+            continue;
+        const bool sameStyle =
+            std::get<2>(known) == bold && std::get<3>(known) == italic && std::get<4>(known) == underline;
+        const int score = (sameStyle ? 1000 : 0) + (kLargestHalfPoints - std::abs(std::get<1>(known) - halfPoints));
+        if (score > bestScore) {
+            bestScore = score;
+            best = id;
+        }
+    }
+    return best;
 }
 
 int RichFonts::Width(FontId font, char c)

@@ -1,6 +1,8 @@
 // The fonts a rich edit draws its runs in: one per character format, made
 // the first time a format is asked for, with the advance of each byte
-// measured the first time it is needed.
+// measured the first time it is needed. A document keeps at most kMaxFonts
+// of them: its layout holds on to each, so none can be let go while it
+// lives, and past the bound a format takes the nearest font already made.
 #pragma once
 
 #include <array>
@@ -22,6 +24,9 @@ inline constexpr const char* kDefaultFace = "Arial";
 // Sizes are kept within what a text pane can show, in half-points.
 inline constexpr int kSmallestHalfPoints = 2;
 inline constexpr int kLargestHalfPoints = 288;
+// Far more than a document written by hand has: each format costs a font
+// and its table of widths.
+inline constexpr std::size_t kMaxFonts = 256;
 
 class RichFonts {
 public:
@@ -40,6 +45,7 @@ public:
     int Width(FontId font, char c);
     // Forgets every font, as when the document they served is gone.
     void Clear();
+    std::size_t Count() const { return m_fonts.size(); }
 
 private:
     struct Font {
@@ -49,6 +55,8 @@ private:
         std::array<int, 256> widths;  // -1 until measured
     };
     using Key = std::tuple<std::string, int, bool, bool, bool>;
+
+    FontId Nearest(const Key& key) const;
 
     HDC m_hdc;  // a memory DC to measure in
     std::vector<std::unique_ptr<Font>> m_fonts;
