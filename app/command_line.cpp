@@ -118,8 +118,8 @@ CCommandLine CCommandLine::Parse(std::span<const char* const> args, const char* 
         } else if (name == "--window") {
             line.m_options.window = value ? WindowSize(*value) : kDefaultWindow;
             if (!line.m_options.window)
-                return Refused("bad size for --window: " + Quoted(*value) + " (width x height, such as 1280x800, from " +
-                               "320x240 to 7680x4320)");
+                return Refused("bad size for --window: " + Quoted(*value) +
+                               " (width x height, such as 1280x800, from 320x240 to 7680x4320)");
         } else if (name == "--display") {
             const auto text = take();
             if (!text)

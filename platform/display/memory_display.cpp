@@ -139,7 +139,8 @@ void MemoryDisplay::Present(std::span<const RECT> changed)
 void MemoryDisplay::SetIcon(int width, int height, std::span<const std::uint32_t> argb)
 {
     m_iconWidth = width;
-    m_icon.assign(argb.begin(), argb.begin() + std::min<std::size_t>(argb.size(), std::size_t(width) * std::size_t(height)));
+    const std::size_t count = std::min<std::size_t>(argb.size(), std::size_t(width) * std::size_t(height));
+    m_icon.assign(argb.begin(), argb.begin() + std::ptrdiff_t(count));
 }
 
 // Scripted positions are the real screen's, as the desktop gives them.

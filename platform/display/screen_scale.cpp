@@ -37,7 +37,8 @@ ScreenLayout ChooseLayout(SIZE real, const ScreenOptions& options)
     return {scale, LogicalSize(real, scale), real};
 }
 
-ScreenView::ScreenView(SIZE logical, SIZE real, int scale) : m_logical(logical), m_real(real), m_scale(std::max(scale, 1))
+ScreenView::ScreenView(SIZE logical, SIZE real, int scale)
+    : m_logical(logical), m_real(real), m_scale(std::max(scale, 1))
 {
     Centre();
 }
@@ -91,9 +92,13 @@ void ScreenView::Copy(const Surface& logical, const RECT& area, std::uint32_t* t
     const RECT real = ToReal(shown);
     if (IsEmpty(real))
         return;
-    const auto row = [&](LONG y) { return reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::byte*>(target) + std::size_t(y) * pitch); };
+    const auto row = [&](LONG y) {
+        return reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::byte*>(target) + std::size_t(y) * pitch);
+    };
     const std::size_t bytes = std::size_t(real.right - real.left) * sizeof(std::uint32_t);
-    for (LONG ly = FloorDiv(real.top - m_origin.y, m_scale); ly <= FloorDiv(real.bottom - 1 - m_origin.y, m_scale); ++ly) {
+    const LONG firstRow = FloorDiv(real.top - m_origin.y, m_scale);
+    const LONG lastRow = FloorDiv(real.bottom - 1 - m_origin.y, m_scale);
+    for (LONG ly = firstRow; ly <= lastRow; ++ly) {
         const LONG top = std::max(real.top, m_origin.y + ly * m_scale);
         const LONG bottom = std::min(real.bottom, m_origin.y + (ly + 1) * m_scale);
         const std::uint32_t* from = logical.Row(int(ly));
