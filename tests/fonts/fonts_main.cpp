@@ -10,34 +10,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 
-#include "platform/display/memory_display.h"
-#include "platform/session/session.h"
 #include "tests/fonts/font_config.h"
-
-namespace {
-
-class FreshSessionPerTest final : public ::testing::EmptyTestEventListener {
-public:
-    void OnTestStart(const ::testing::TestInfo&) override
-    {
-        m_display.emplace();
-        m_session.emplace(*m_display);
-    }
-    void OnTestEnd(const ::testing::TestInfo&) override
-    {
-        m_session.reset();
-        m_display.reset();
-    }
-
-private:
-    std::optional<plat::MemoryDisplay> m_display;
-    std::optional<plat::DisplaySession> m_session;
-};
-
-}  // namespace
+#include "tests/support/fresh_session.h"
 
 int main(int argc, char** argv)
 {

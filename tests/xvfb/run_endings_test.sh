@@ -28,18 +28,7 @@ start() {
 
 # ended_with CODE WHAT: the program ends within a second with that exit code.
 ended_with() {
-    tries=0
-    while kill -0 "$pid" 2>/dev/null && [ "$tries" -lt 10 ]; do
-        sleep 0.1
-        tries=$((tries + 1))
-    done
-    if kill -0 "$pid" 2>/dev/null; then
-        fail "$2: the program still runs after a second"
-        kill -KILL "$pid" 2>/dev/null
-    fi
-    wait "$pid"
-    code=$?
-    [ "$code" -eq "$1" ] || fail "$2: the program ended with $code, not $1: $(tail -n 5 "$work/$name.err")"
+    xvfb_expect_end "$1" "$2" "$work/$name.err"
 }
 
 # up NAME CHECK: the screen CHECK tells shows within three seconds.

@@ -60,21 +60,6 @@ click_real() {
     xdotool mousemove "${at%,*}" "${at#*,}" click 1
 }
 
-# expect_ended WHAT: the program ends within a second with exit code 0.
-expect_ended() {
-    tries=0
-    while kill -0 "$pid" 2>/dev/null && [ "$tries" -lt 10 ]; do
-        sleep 0.1
-        tries=$((tries + 1))
-    done
-    if kill -0 "$pid" 2>/dev/null; then
-        fail "$1: the program still runs after a second"
-        kill "$pid" 2>/dev/null
-    fi
-    wait "$pid"
-    code=$?
-    [ "$code" -eq 0 ] || fail "$1: the program ended with $code"
-}
 
 xvfb_start 3840x2160 || exit 1
 
@@ -118,7 +103,7 @@ else
     fi
     xdotool key Escape
 fi
-expect_ended "full screen at scale 2"
+xvfb_expect_end 0 "full screen at scale 2" "$work/full.err"
 
 timeout 40 "$program" --window >"$work/window.out" 2>"$work/window.err" &
 pid=$!
@@ -129,7 +114,7 @@ else
     [ "$geometry" = 2560x1600 ] || fail "the window is $geometry, not 1280 x 800 at scale 2"
     xdotool mousemove --window "$id" 100 100 sleep 0.3 key Escape
 fi
-expect_ended "in a window"
+xvfb_expect_end 0 "in a window" "$work/window.err"
 
 "$program" --display 3 >/dev/null 2>"$work/screen.err"
 code=$?

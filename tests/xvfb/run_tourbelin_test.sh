@@ -68,18 +68,7 @@ start_program() {
 
 # expect_exit_zero NAME WHAT: the program ends within a second, with exit code 0.
 expect_exit_zero() {
-    tries=0
-    while kill -0 "$pid" 2>/dev/null && [ "$tries" -lt 10 ]; do
-        sleep 0.1
-        tries=$((tries + 1))
-    done
-    if kill -0 "$pid" 2>/dev/null; then
-        fail "$2: the program still runs after a second"
-        kill "$pid" 2>/dev/null
-    fi
-    wait "$pid"
-    code=$?
-    [ "$code" -eq 0 ] || fail "$2: the program ended with $code: $(cat "$work/$1.err")"
+    xvfb_expect_end 0 "$2" "$work/$1.err"
 }
 
 # expect_particles FILE WHAT: particles in the gas under the plate, and none in the gauges' column.

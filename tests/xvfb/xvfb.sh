@@ -110,6 +110,23 @@ fail() {
     status=1
 }
 
+# xvfb_expect_end CODE WHAT ERRORS: the program of $pid ends within a second
+# with that exit code; else a failure that quotes the end of its ERRORS file.
+xvfb_expect_end() {
+    tries=0
+    while kill -0 "$pid" 2>/dev/null && [ "$tries" -lt 10 ]; do
+        sleep 0.1
+        tries=$((tries + 1))
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        fail "$2: the program still runs after a second"
+        kill "$pid" 2>/dev/null
+    fi
+    wait "$pid"
+    code=$?
+    [ "$code" -eq "$1" ] || fail "$2: the program ended with $code, not $1: $(tail -n 5 "$3" 2>/dev/null)"
+}
+
 # expect_no_display OUTDIR PROGRAM ARGS...: with no X server to reach, the
 # program fails and says why on standard error.
 expect_no_display() {
