@@ -47,7 +47,8 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const std::string& title, const Scr
         SDL_Quit();
         return nullptr;
     };
-    if (desktop.empty())
+    // A driver asked for by name is tried even so: it may need no desktop.
+    if (desktop.empty() && Environment("SDL_VIDEODRIVER").empty())
         return fail("no desktop to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
     // With only an X display named, only X is tried: the other drivers
     // would hide why it failed, or print their own complaints.
