@@ -50,29 +50,29 @@ inline std::optional<std::vector<BYTE>> DialogReadBack(std::span<const BYTE> dat
     if (!dialog) {
         return std::nullopt;
     }
-    const auto placed = [](rc::WindowSpec& spec, const plat::WindowTemplate& window) {
-        spec.m_dwStyle = window.m_dwStyle;
-        spec.m_dwExStyle = window.m_dwExStyle;
-        spec.m_x = window.m_x;
-        spec.m_y = window.m_y;
-        spec.m_cx = window.m_cx;
-        spec.m_cy = window.m_cy;
+    const auto placed = [](rc::WindowDefinition& definition, const plat::WindowTemplate& window) {
+        definition.m_dwStyle = window.m_dwStyle;
+        definition.m_dwExStyle = window.m_dwExStyle;
+        definition.m_x = window.m_x;
+        definition.m_y = window.m_y;
+        definition.m_cx = window.m_cx;
+        definition.m_cy = window.m_cy;
     };
-    rc::DialogSpec spec;
-    placed(spec, *dialog);
-    spec.m_nPointSize = dialog->m_nPointSize;
-    spec.m_strFontName = dialog->m_strFontName;
-    spec.m_strTitle = dialog->m_strTitle;
+    rc::DialogDefinition definition;
+    placed(definition, *dialog);
+    definition.m_nPointSize = dialog->m_nPointSize;
+    definition.m_strFontName = dialog->m_strFontName;
+    definition.m_strTitle = dialog->m_strTitle;
     for (const plat::DialogItemTemplate& item : dialog->m_items) {
-        rc::ControlSpec control;
+        rc::ControlDefinition control;
         placed(control, item);
         control.m_strClass = item.m_strClass;
         control.m_strText = item.m_strText;
         control.m_nTextOrdinal = item.m_nTextOrdinal;
         control.m_nId = item.m_nId;
-        spec.m_controls.push_back(std::move(control));
+        definition.m_controls.push_back(std::move(control));
     }
-    return rc::EncodeDialog(spec);
+    return rc::EncodeDialog(definition);
 }
 
 // A template that is read must be read as written: writing it again gives

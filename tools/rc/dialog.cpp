@@ -7,7 +7,7 @@ namespace rc {
 
 namespace {
 
-void WriteWindow(ByteWriter& writer, const WindowSpec& window)
+void WriteWindow(ByteWriter& writer, const WindowDefinition& window)
 {
     writer.Dword(window.m_dwStyle);
     writer.Dword(window.m_dwExStyle);
@@ -19,7 +19,7 @@ void WriteWindow(ByteWriter& writer, const WindowSpec& window)
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodeDialog(const DialogSpec& dialog)
+std::vector<std::uint8_t> EncodeDialog(const DialogDefinition& dialog)
 {
     ByteWriter writer;
     writer.Word(plat::kDialogFormatVersion);
@@ -28,7 +28,7 @@ std::vector<std::uint8_t> EncodeDialog(const DialogSpec& dialog)
     writer.String(dialog.m_strFontName);
     writer.String(dialog.m_strTitle);
     writer.Word(std::uint16_t(dialog.m_controls.size()));
-    for (const ControlSpec& control : dialog.m_controls) {
+    for (const ControlDefinition& control : dialog.m_controls) {
         WriteWindow(writer, control);
         writer.Dword(control.m_nId);
         writer.String(control.m_strClass);

@@ -126,9 +126,9 @@ private:
         return Ordinal(std::uint16_t(nValue));
     }
 
-    DialogSpec Dialog()
+    DialogDefinition Dialog()
     {
-        DialogSpec dialog;
+        DialogDefinition dialog;
         Placement(dialog);
         std::uint32_t dwStyle = kDefaultDialogStyle;
         std::uint32_t dwImplied = 0;
@@ -164,9 +164,9 @@ private:
     }
 
     // CONTROL text, id, class, style, x, y, cx, cy[, exstyle]
-    ControlSpec Control()
+    ControlDefinition Control()
     {
-        ControlSpec control;
+        ControlDefinition control;
         if (m_tokens.Peek().m_kind == TokenKind::String) {
             control.m_strText = m_tokens.Next().m_strText;
         } else {
@@ -187,7 +187,7 @@ private:
     }
 
     // x, y, cx, cy
-    void Placement(WindowSpec& window)
+    void Placement(WindowDefinition& window)
     {
         window.m_x = Coordinate();
         m_tokens.ExpectPunct(",");
