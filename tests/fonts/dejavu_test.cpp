@@ -5,7 +5,6 @@
 // pt, 6 x 13, whatever face draws it), and their text still draws.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -21,6 +20,8 @@
 #include "simulation/particle.h"
 #include "tests/app/program_run.h"
 #include "tests/fonts/font_config.h"
+#include "tests/text/logfont.h"
+#include "tests/text/memory_dc.h"
 
 inline bool operator==(const RECT& a, const RECT& b)
 {
@@ -72,23 +73,15 @@ TEST(DejaVuOnly, NoMathematicsOrCondensedFaceStandsIn)
 TEST(DejaVuOnly, TheDialogFontKeepsItsBaseUnits)
 {
     REQUIRE_DEJAVU();
-    const HDC dc = CreateCompatibleDC(nullptr);
-    LOGFONT logFont{};
-    logFont.lfHeight = -11;
-    logFont.lfWeight = FW_NORMAL;
-    strcpy(logFont.lfFaceName, "MS Sans Serif");
-    const HFONT font = CreateFontIndirect(&logFont);
-    const HGDIOBJ previous = SelectObject(dc, font);
+    const text_test::MemoryDC dc(1, 1, RGB(0, 0, 0));
+    const text_test::ScopedFont font(dc.Get(), text_test::DialogFont());
     TEXTMETRIC metrics{};
-    ASSERT_TRUE(GetTextMetrics(dc, &metrics));
+    ASSERT_TRUE(GetTextMetrics(dc.Get(), &metrics));
     EXPECT_EQ(metrics.tmAveCharWidth, 6);
     EXPECT_EQ(metrics.tmHeight, 13);
     SIZE size{};
-    ASSERT_TRUE(GetTextExtentPoint32(dc, "Nombre de chocs en 5 s", 22, &size));
+    ASSERT_TRUE(GetTextExtentPoint32(dc.Get(), "Nombre de chocs en 5 s", 22, &size));
     EXPECT_LE(size.cx, 117) << "the widest caption still fits its static";
-    SelectObject(dc, previous);
-    DeleteObject(font);
-    DeleteDC(dc);
 }
 
 // The control's rectangle in its dialog's client coordinates.

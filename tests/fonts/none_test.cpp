@@ -3,13 +3,15 @@
 // answer (measuring in the cells of the faces asked for, drawing nothing).
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 #include "platform/gdi/font_check.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/text.h"
+#include "platform/base/rect.h"
 #include "platform/session/resource_fonts.h"
+#include "tests/text/logfont.h"
+#include "tests/text/memory_dc.h"
 
 namespace {
 
@@ -36,29 +38,16 @@ TEST(NoFont, NoFaceIsFound)
 
 TEST(NoFont, TextStillMeasuresInTheCellOfTheFaceAskedForAndDrawsNothing)
 {
-    const HDC dc = CreateCompatibleDC(nullptr);
-    const HBITMAP bitmap = CreateBitmap(60, 20, 1, 32, nullptr);  // black
-    const HGDIOBJ previousBitmap = SelectObject(dc, bitmap);
-    LOGFONT logFont{};
-    logFont.lfHeight = -11;
-    strcpy(logFont.lfFaceName, "MS Sans Serif");
-    const HFONT font = CreateFontIndirect(&logFont);
-    const HGDIOBJ previous = SelectObject(dc, font);
+    const text_test::MemoryDC dc(60, 20, RGB(0, 0, 0));
+    const text_test::ScopedFont font(dc.Get(), text_test::DialogFont());
     TEXTMETRIC metrics{};
-    ASSERT_TRUE(GetTextMetrics(dc, &metrics));
+    ASSERT_TRUE(GetTextMetrics(dc.Get(), &metrics));
     EXPECT_EQ(metrics.tmAveCharWidth, 6);
     EXPECT_EQ(metrics.tmHeight, 13);
-    SetTextColor(dc, RGB(255, 255, 255));
-    SetBkMode(dc, TRANSPARENT);
-    EXPECT_TRUE(TextOut(dc, 0, 0, "Vitesse", 7));
-    for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < 60; ++x)
-            ASSERT_EQ(GetPixel(dc, x, y), RGB(0, 0, 0)) << x << ", " << y;
-    SelectObject(dc, previous);
-    DeleteObject(font);
-    SelectObject(dc, previousBitmap);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
+    SetTextColor(dc.Get(), RGB(255, 255, 255));
+    SetBkMode(dc.Get(), TRANSPARENT);
+    EXPECT_TRUE(TextOut(dc.Get(), 0, 0, "Vitesse", 7));
+    EXPECT_TRUE(plat::IsEmpty(dc.InkBounds())) << "nothing drawn without a face";
 }
 
 }  // namespace
