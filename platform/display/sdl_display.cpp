@@ -86,12 +86,13 @@ void SdlDisplay::ShowAll()
 {
     if (SDL_Surface* target = SDL_GetWindowSurface(m_window.get())) {
         Refit(*target);
+        std::vector<SDL_Rect> border;
         for (const RECT& band : m_view.Border()) {
-            const SDL_Rect rect = ToSdl(band);
-            SDL_FillRect(target, &rect, 0);
+            border.push_back(ToSdl(band));
+            SDL_FillRect(target, &border.back(), 0);
         }
-        if (!m_view.Border().empty())
-            SDL_UpdateWindowSurface(m_window.get());
+        if (!border.empty())
+            SDL_UpdateWindowSurfaceRects(m_window.get(), border.data(), int(border.size()));
     }
     const RECT all = m_screen->Bounds();
     Copy({&all, 1});
