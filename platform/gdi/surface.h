@@ -29,6 +29,14 @@ public:
     std::uint32_t* Row(int y) { return m_pixels.data() + std::size_t(y) * std::size_t(m_width); }
     const std::uint32_t* Row(int y) const { return m_pixels.data() + std::size_t(y) * std::size_t(m_width); }
 
+    // The pixels x0 to x1 of row y, for readers that only copy them on: a
+    // pointer into the surface where the row is stored pixel by pixel, else
+    // `scratch` (room for x1 - x0 pixels) filled with them.
+    const std::uint32_t* ReadRow(int y, int x0, [[maybe_unused]] int x1, [[maybe_unused]] std::uint32_t* scratch) const
+    {
+        return Row(y) + x0;
+    }
+
     // The pixel that stands for a colour here: the colour itself, or on a
     // monochrome surface the nearer of black and white.
     std::uint32_t Encode(COLORREF color) const
