@@ -23,8 +23,9 @@ constexpr double kSmallestSquare = 8;
 constexpr double kLetterSize = 13 / kSquareSide, kLetterDrop = 11 / kSquareSide;
 constexpr Point kParticles[] = {{6, 18}, {14, 21}, {21, 17}, {24, 24}, {9, 25}, {17, 26}};
 constexpr int kSprite = 3;
-// Below 24 pixels six sprites of whole pixels no longer fit the gas: three, placed by hand.
-constexpr int kSmall = 24;
+// Below 24 pixels six sprites of whole pixels no longer fit the gas: three, placed by hand
+// on the 16-pixel grid.
+constexpr int kSmall = 24, kSmallest = 16;
 constexpr Point kSmallParticles[] = {{3, 8}, {9, 8}, {6, 11}};
 
 // Where a pixel is at least half covered it belongs to the resource icon; the rest is see-through.
@@ -60,11 +61,13 @@ IconLayout LayOutIcon(int size)
                // The groove's lit wall would blur a letter of a few pixels.
                size < kSmall ? 0 : 1};
 
-    // Each sprite keeps its centre; its pixels become squares of whole screen pixels.
     if (size < kSmall) {
-        l.particles.assign(std::begin(kSmallParticles), std::end(kSmallParticles));
+        const double grid = double(size) / kSmallest;
+        for (const Point& particle : kSmallParticles)
+            l.particles.push_back({std::round(particle.x * grid), std::round(particle.y * grid)});
         return l;
     }
+    // Each sprite keeps its centre; its pixels become squares of whole screen pixels.
     const double cell = line, offset = kSprite * (cell - scale) / 2;
     for (const Point& particle : kParticles)
         l.particles.push_back({std::round(particle.x * scale - offset), std::round(particle.y * scale - offset)});

@@ -111,14 +111,17 @@ void WriteIconSvg(const std::filesystem::path& path, const Font& font)
     svg += RectTag({sq.x0 + sb, sq.y0 + sb, sq.x1 - sb, sq.y1 - sb}, "url(#brass)");
     const std::string letter =
         font.OutlineCentred("S", plate.letterSize, (sq.x0 + sq.x1) / 2, plate.letterBaseline);
-    svg += "<path transform=\"translate(" + Number(plate.letterLight) + " " + Number(plate.letterLight) + ")\" fill=\"" + Hex(p::kBrassEdgeLight) + "\" d=\"" + letter + "\"/>\n";
+    const std::string light = Number(plate.letterLight);
+    svg += "<path transform=\"translate(" + light + " " + light + ")\" fill=\"" + Hex(p::kBrassEdgeLight) + "\" d=\"" +
+           letter + "\"/>\n";
     svg += "<path fill=\"" + Hex(p::kInk) + "\" d=\"" + letter + "\"/>\n";
 
     // The particles: the sprite's grey square under its blue cross.
     const Image sprite = ParticleSprite();
     const double c = l.particleCell;
     for (const Point& at : l.particles) {
-        svg += RectTag({at.x, at.y, at.x + 3 * c, at.y + 3 * c}, Hex(ToReal(sprite.At(0, 0))));
+        const double side = sprite.width * c;
+        svg += RectTag({at.x, at.y, at.x + side, at.y + side}, Hex(ToReal(sprite.At(0, 0))));
         svg += "<path fill=\"" + Hex(ToReal(sprite.At(1, 1))) + "\" d=\"M" + Number(at.x + c) + " " + Number(at.y) +
                "h" + Number(c) + "v" + Number(c) + "h" + Number(c) + "v" + Number(c) + "h" + Number(-c) + "v" +
                Number(c) + "h" + Number(-c) + "v" + Number(-c) + "h" + Number(-c) + "v" + Number(-c) + "h" +

@@ -103,7 +103,8 @@ int main(int argc, char** argv)
             WriteAll(argv[1]);
             return 0;
         }
-        std::fprintf(stderr, "usage: artgen RESOURCES_DIR | artgen --preview FILE.bmp | artgen --icon SIZE FILE.png | artgen --icon-svg FILE.svg\n");
+        std::fprintf(stderr, "usage: artgen RESOURCES_DIR | artgen --preview FILE.bmp\n"
+                             "       artgen --icon SIZE FILE.png (SIZE 16 to 512) | artgen --icon-svg FILE.svg\n");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "artgen: %s\n", e.what());
     }
