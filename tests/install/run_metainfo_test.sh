@@ -35,10 +35,9 @@ if [ "$(echo "$metainfo" | wc -w)" != 1 ]; then
 fi
 
 # Without the network: the validator would otherwise fetch the addresses.
-appstreamcli validate --no-net "$metainfo" >"$work/validate.out" 2>&1 || fail "appstreamcli validate: $(cat "$work/validate.out")"
-if grep -Eq '^[EWI]: ' "$work/validate.out"; then
+# Strict: a warning or a remark fails too; only pedantic hints pass.
+appstreamcli validate --no-net --strict "$metainfo" >"$work/validate.out" 2>&1 ||
     fail "appstreamcli validate: $(cat "$work/validate.out")"
-fi
 
 # value TAG: the text of the metainfo's one element TAG.
 value() {
