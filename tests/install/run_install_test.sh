@@ -117,8 +117,9 @@ expect_install() {
     expect_man_page "$root/share/man/fr/man1/tourbelin.1.gz"
     [ -f "$root/share/metainfo/$id.metainfo.xml" ] || fail "no metainfo $root/share/metainfo/$id.metainfo.xml"
 
-    # Nothing but those: no tools, no tests.
-    find "$root" -type f | sed "s|^$root/||" | sort >"$work/files.out"
+    # Nothing but those, no tools and no tests; the package's own documents
+    # (its copyright and changelog) may come beside them.
+    find "$root" -type f | sed "s|^$root/||" | grep -v '^share/doc/tourbelin/' | sort >"$work/files.out"
     cat >"$work/files.expected" <<LIST
 bin/tourbelin
 share/applications/$id.desktop
