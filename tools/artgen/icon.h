@@ -19,8 +19,8 @@ struct IconLayout {
     Box steel;   // its brushed wall
     Box inside;  // the gas's side of the wall
     PlateLayout plate;
-    int particleCell;                  // the side of one of the particle sprite's pixels
-    std::vector<Point> particles;      // each sprite's top-left corner
+    int particleCell;              // the side of one of the particle sprite's pixels
+    std::vector<Point> particles;  // each sprite's top-left corner
 };
 IconLayout LayOutIcon(int size);
 
