@@ -2,7 +2,10 @@
 # Regenerates the program's pictures from their sources in tools/artgen: the particle
 # sprite, the gas container, the surface plate, the corner and return buttons and the icon,
 # then the catalogue tiles (tools/render-tiles.sh). The generated files are committed, so a
-# normal build needs none of this; run it after changing the artwork's sources.
+# normal build needs none of this; run it after changing the artwork's sources (the test
+# art_committed fails until then). The desktop's icons, at every size and as SVG, are drawn
+# by the same generator at build time instead; to look at one:
+#   <build dir>/tools/artgen/artgen --icon 256 /tmp/icon.png
 #
 # ARTGEN_BUILD_DIR chooses where the generator is built (default: a folder under $TMPDIR).
 # To judge the container and the plate together as the simulation screen shows them:
@@ -16,8 +19,8 @@ command -v cmake >/dev/null 2>&1 || {
     echo "make-art: cmake not found; install the Debian package cmake" >&2
     exit 1
 }
-pkg-config --exists freetype2 2>/dev/null || {
-    echo "make-art: FreeType not found; install the Debian packages pkg-config and libfreetype-dev" >&2
+pkg-config --exists freetype2 libpng 2>/dev/null || {
+    echo "make-art: FreeType or libpng not found; install the Debian packages pkg-config, libfreetype-dev and libpng-dev" >&2
     exit 1
 }
 

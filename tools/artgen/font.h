@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace artgen {
@@ -21,6 +22,9 @@ public:
     Mask Render(std::string_view text, int pixelSize, int x, int baseline, bool hinted) const;
     // The same text centred on centreX; the ink, not the advance, is centred.
     Mask RenderCentred(std::string_view text, int pixelSize, double centreX, int baseline, bool hinted) const;
+    // The same text's outlines as SVG path data in pixels, unhinted, the ink centred on
+    // centreX as RenderCentred centres it.
+    std::string OutlineCentred(std::string_view text, int pixelSize, double centreX, double baseline) const;
 
 private:
     struct Library;

@@ -5,17 +5,24 @@
 //   artgen RESOURCES_DIR          writes bitmaps/*.bmp and icons/tourbelin.ico
 //   artgen --preview FILE.bmp     writes the simulation screen's left part, put together
 //                                 from the pictures as the screen draws them
+//   artgen --icon SIZE FILE.png   writes the icon drawn at SIZE x SIZE pixels, 16 to 512,
+//                                 for the desktop's menus
+//   artgen --icon-svg FILE.svg    writes the icon's scalable drawing
 
 #include "tools/artgen/art.h"
 #include "tools/artgen/checks.h"
 #include "tools/artgen/dib.h"
+#include "tools/artgen/icon.h"
 #include "tools/artgen/palette.h"
+#include "tools/artgen/png.h"
 #include "tools/artgen/preview.h"
 #include "tools/artgen/quantize.h"
 
+#include <charconv>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -63,6 +70,16 @@ void WritePreview(const std::filesystem::path& file)
     WriteBmp(file, DialogPreview(container, plate, WithPalette(ParticleSprite(), kSixteenColours)));
 }
 
+// A size the design reads at: below 16 pixels the particles no longer fit the container.
+std::optional<int> IconSize(std::string_view text)
+{
+    int size = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
+    if (error != std::errc{} || end != text.data() + text.size() || size < 16 || size > 512)
+        return std::nullopt;
+    return size;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -72,11 +89,22 @@ int main(int argc, char** argv)
             WritePreview(argv[2]);
             return 0;
         }
+        if (argc == 4 && std::string_view(argv[1]) == "--icon") {
+            if (const std::optional<int> size = IconSize(argv[2])) {
+                WritePng(argv[3], DrawIcon(Font(kFontFile), LayOutIcon(*size)));
+                return 0;
+            }
+        }
+        if (argc == 3 && std::string_view(argv[1]) == "--icon-svg") {
+            WriteIconSvg(argv[2], Font(kFontFile));
+            return 0;
+        }
         if (argc == 2) {
             WriteAll(argv[1]);
             return 0;
         }
-        std::fprintf(stderr, "usage: artgen RESOURCES_DIR | artgen --preview FILE.bmp\n");
+        std::fprintf(stderr, "usage: artgen RESOURCES_DIR | artgen --preview FILE.bmp\n"
+                             "       artgen --icon SIZE FILE.png (SIZE 16 to 512) | artgen --icon-svg FILE.svg\n");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "artgen: %s\n", e.what());
     }

@@ -76,10 +76,12 @@ void DrawSurfacePlate(Canvas& canvas, const Font& font, const PlateLayout& layou
     // Engraved: the groove's lower right wall catches the light.
     const double centre = (s.x0 + s.x1) / 2;
     Mask letter = font.RenderCentred("S", layout.letterSize, centre, layout.letterBaseline, layout.letterHinted);
-    Mask lit = letter;
-    ++lit.left;
-    ++lit.top;
-    canvas.Fill(lit, Solid(palette::kBrassEdgeLight));
+    if (layout.letterLight > 0) {
+        Mask lit = letter;
+        lit.left += layout.letterLight;
+        lit.top += layout.letterLight;
+        canvas.Fill(lit, Solid(palette::kBrassEdgeLight));
+    }
     canvas.Fill(letter, Solid(palette::kInk));
 }
 

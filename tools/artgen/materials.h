@@ -28,6 +28,7 @@ struct PlateLayout {
     int letterSize;
     int letterBaseline;
     bool letterHinted;
+    int letterLight;  // how far the groove's lit wall shows below and right of the letter; 0 for none
 };
 void DrawSurfacePlate(Canvas& canvas, const Font& font, const PlateLayout& layout);
 

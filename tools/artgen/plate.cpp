@@ -18,7 +18,8 @@ Image SurfacePlate(const Font& font)
                             2,
                             40,
                             39,
-                            false};
+                            false,
+                            1};
     Canvas canvas(layout::kPlateWidth, layout::kPlateHeight);
     DrawSurfacePlate(canvas, font, plate);
     // The plate is only ever seen over the container's inside, so its rounded corners are
