@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <set>
 #include <vector>
@@ -165,6 +166,38 @@ TEST_F(ParticleModel, PartnerLiesZeroToTheSpriteSizeUpAndLeft)
         SCOPED_TRACE(testing::Message() << "partner at offset (" << c.dx << ", " << c.dy << ")");
         CParticle mine = Make({40, 20}, {3, -2});
         CParticle other = Make({40 + c.dx, 20 + c.dy}, {-1, 2});
+        CPtrList list;
+        list.AddHead(&other);
+        list.AddHead(&mine);
+        {
+            ScriptedDraws draws(c.bPartner ? std::vector<int>{1, 0, 2, 0, 1, 1} : std::vector<int>{});
+            mine.Collide(&list);
+        }
+        EXPECT_EQ(VelocityOf(mine), (c.bPartner ? Velocity{-2, -1} : Velocity{3, -2}));
+        EXPECT_EQ(VelocityOf(other), (c.bPartner ? Velocity{-2, 3} : Velocity{-1, 2}));
+    }
+}
+
+TEST_F(ParticleModel, PartnerTestHoldsAtTheEndsOfTheIntRange)
+{
+    // Differences that wrap round in 32 bits must not make far particles partners.
+    struct Case {
+        Position mine;
+        Position other;
+        bool bPartner;
+    };
+    const Case aCases[] = {
+        {{INT_MIN, 20}, {INT_MAX - 1, 20}, false},
+        {{INT_MIN, 20}, {INT_MAX, 20}, false},
+        {{INT_MIN + 1, INT_MIN + 1}, {INT_MAX, INT_MAX}, false},
+        {{INT_MAX, 20}, {INT_MIN, 20}, false},
+        {{INT_MAX, INT_MAX}, {INT_MAX - 3, INT_MAX - 3}, true},
+        {{INT_MIN + 3, INT_MIN}, {INT_MIN, INT_MIN}, true},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(testing::Message() << c.mine << " against " << c.other);
+        CParticle mine = Make(c.mine, {3, -2});
+        CParticle other = Make(c.other, {-1, 2});
         CPtrList list;
         list.AddHead(&other);
         list.AddHead(&mine);
