@@ -81,8 +81,7 @@ constexpr int kBlock = 32;
 // The population in list order and the positions it held before the tick.
 // Kept from tick to tick so that a tick allocates only when the population
 // grew. The last block of a test reads up to kBlock - 1 entries past the
-// tail, so the position arrays are that much longer; what those entries hold
-// does not matter, as a partner found there is no partner.
+// tail, so the position arrays are that much longer.
 struct CTickBuffer {
     std::vector<CParticle*> m_apParticles;
     std::vector<int> m_anX;
@@ -100,6 +99,8 @@ inline bool Touches(int x, int y, int qx, int qy)
 }
 
 // Whether any of the kBlock positions at pnX, pnY is a partner of (x, y).
+// Counted rather than or-ed: the vector code then adds the comparisons'
+// masks as they come, with no step to turn them into 0 or 1.
 inline bool BlockHasPartner(const int* pnX, const int* pnY, int x, int y)
 {
     unsigned nFound = 0;
@@ -109,8 +110,10 @@ inline bool BlockHasPartner(const int* pnX, const int* pnY, int x, int y)
     return nFound != 0;
 }
 
-// The index of the first partner after particle i among the first n, or n:
-// what CParticle::Collide's walk finds, over the positions of before the tick.
+// The index of the first partner after particle i among the first n: what
+// CParticle::Collide's walk finds, over the positions of before the tick. An
+// index of n or more means none: past the tail lie the entries that pad the
+// arrays.
 std::size_t FirstPartner(std::size_t i, std::size_t n)
 {
     const int* pnX = g_tick.m_anX.data();
@@ -122,8 +125,7 @@ std::size_t FirstPartner(std::size_t i, std::size_t n)
             while (!Touches(x, y, pnX[j], pnY[j])) {
                 ++j;
             }
-            // A partner past the tail is one of the entries that pad the arrays.
-            return std::min(j, n);
+            return j;
         }
     }
     return n;

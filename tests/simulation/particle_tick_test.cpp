@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdlib>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -71,16 +73,26 @@ void ChangeEverySpeed(CPtrList* pList, int d)
     }
 }
 
+struct State {
+    int x;
+    int y;
+    int vx;
+    int vy;
+    bool operator==(const State&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const State& s)
+{
+    return os << "(" << s.x << ", " << s.y << ") v(" << s.vx << ", " << s.vy << ")";
+}
+
+State StateOf(const CParticle& particle) { return {particle.m_ptPos.x, particle.m_ptPos.y, particle.m_vx, particle.m_vy}; }
+
 void ExpectSameParticles(const CSide& walk, const CSide& tick)
 {
     ASSERT_EQ(walk.Particles().size(), tick.Particles().size());
     for (std::size_t i = 0; i < walk.Particles().size(); ++i) {
-        const CParticle& a = walk.Particles()[i];
-        const CParticle& b = tick.Particles()[i];
-        ASSERT_TRUE(a.m_ptPos == b.m_ptPos && a.m_vx == b.m_vx && a.m_vy == b.m_vy)
-            << "particle " << i << ": walk (" << a.m_ptPos.x << ", " << a.m_ptPos.y << ") v(" << a.m_vx << ", "
-            << a.m_vy << "), tick (" << b.m_ptPos.x << ", " << b.m_ptPos.y << ") v(" << b.m_vx << ", " << b.m_vy
-            << ")";
+        ASSERT_EQ(StateOf(walk.Particles()[i]), StateOf(tick.Particles()[i])) << "particle " << i;
     }
     ASSERT_EQ(walk.Hits(), tick.Hits());
 }
@@ -165,14 +177,16 @@ TEST_F(ParticleTick, GivesTheWalksResultsOverSeedsPopulationsAndRegions)
     const Case aCases[] = {
         {"the screen's full load", 200, 3, 216, 186, 3, 3, true, true},
         {"a crowd in a tiny region", 200, 3, 6, 5, 3, 3, true, true},
-        {"a block and a half of a crowd", 24, 3, 6, 5, 3, 3, true, true},
+        {"a smaller crowd", 48, 3, 6, 5, 3, 3, true, true},
+        {"a crowd of 31", 31, 2, 7, 7, 3, 3, true, true},
         {"a region narrower than the sprite", 60, 2, 2, 40, 3, 3, true, true},
         {"a region lower than the sprite", 60, 2, 40, 1, 3, 3, true, true},
         {"fast particles against the walls", 40, 60, 30, 20, 3, 3, true, true},
         {"a wide, flat sprite", 50, 3, 60, 40, 9, 1, true, true},
         {"no sprite", 120, 1, 20, 12, 0, 0, true, true},
         {"the smallest population", 20, 3, 216, 186, 3, 3, false, true},
-        {"a block and one", 17, 5, 8, 8, 3, 3, true, true},
+        {"a crowd of 33", 33, 5, 8, 8, 3, 3, true, true},
+        {"a crowd of 17", 17, 5, 8, 8, 3, 3, true, true},
         {"two particles", 2, 1, 3, 3, 3, 3, true, true},
         {"one particle", 1, 4, 5, 5, 3, 3, false, true},
         {"none", 0, 3, 5, 5, 3, 3, false, false},
