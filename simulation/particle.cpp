@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -60,11 +60,12 @@ void ChangeMagnitude(int& rnComponent, int nStep)
 
 // nStart <= n <= nStart + nSize for a size of 0 or more, without overflow, as
 // one comparison of 32-bit values. nStart must lie from the lower end
-// n - nSize (no lower than INT_MIN, below which no int lies) to n, fewer than
-// 2^32 values, so its difference from the lower end taken modulo 2^32 is
-// small only from inside that span. Shifted by 2^31, that unsigned comparison
-// is a signed one, which the vector units have. With n and nSize fixed over a
-// walk, the lower end and the limit are worked out once.
+// L = max(n - nSize, INT_MIN) to n. The differences of all ints from L are
+// 2^32 values in a row from INT_MIN - L, so modulo 2^32 they stay distinct:
+// 0 to n - L stay themselves and the negative ones land above INT_MAX - L.
+// Shifted by 2^31, that unsigned comparison is a signed one, which the vector
+// units have. With n and nSize fixed over a walk, L and the limit are worked
+// out once.
 inline bool Within(int n, int nStart, int nSize)
 {
     const std::int64_t nLow = std::max<std::int64_t>(std::int64_t(n) - nSize, INT_MIN);

@@ -200,6 +200,7 @@ TEST_F(ParticleModel, PartnerTestHoldsAtTheEndsOfTheIntRange)
         {{INT_MAX, 20}, {INT_MIN, 20}, false},
         {{INT_MAX, INT_MAX}, {INT_MAX - 3, INT_MAX - 3}, true},
         {{INT_MIN + 3, INT_MIN}, {INT_MIN, INT_MIN}, true},
+        {{INT_MIN + 1, INT_MIN + 2}, {INT_MIN, INT_MIN}, true},
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(testing::Message() << c.mine << " against " << c.other);
