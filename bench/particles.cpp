@@ -39,7 +39,11 @@ public:
 
     bool HasSprite() const { return g_bmParticle.GetSafeHandle() != nullptr; }
 
-    void Tick()
+    // The tick the dialog runs.
+    void Tick() { TickParticles(&m_particles); }
+
+    // The walk that tick stands for, particle by particle over the list.
+    void WalkTheList()
     {
         for (POSITION pos = m_particles.GetHeadPosition(); pos != nullptr;) {
             CParticle* pParticle = static_cast<CParticle*>(m_particles.GetNext(pos));
@@ -60,7 +64,7 @@ private:
     CPtrList m_particles{10};
 };
 
-void BM_Tick(benchmark::State& state)
+void RunTicks(benchmark::State& state, void (Gas::*pfnTick)())
 {
     Gas gas;
     if (!gas.HasSprite()) {
@@ -69,13 +73,18 @@ void BM_Tick(benchmark::State& state)
     }
     g_nWallHits = 0;
     for (auto _ : state) {
-        gas.Tick();
+        (gas.*pfnTick)();
         benchmark::ClobberMemory();
     }
     state.counters["wall hits per tick"] =
         benchmark::Counter(double(g_nWallHits), benchmark::Counter::kAvgIterations);
 }
+
+void BM_Tick(benchmark::State& state) { RunTicks(state, &Gas::Tick); }
 BENCHMARK(BM_Tick)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+
+void BM_TickWalkingTheList(benchmark::State& state) { RunTicks(state, &Gas::WalkTheList); }
+BENCHMARK(BM_TickWalkingTheList)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
 void BM_DrawIntoMemoryDC(benchmark::State& state)
 {

@@ -197,11 +197,8 @@ void CGasDialog::OnTimer(UINT_PTR nIDEvent)
 
 void CGasDialog::OnTick()
 {
-    for (POSITION pos = m_particles.GetHeadPosition(); pos != nullptr;) {
-        CParticle* pParticle = ParticleAt(m_particles, pos);
-        pParticle->Collide(&m_particles);
-        pParticle->Step();
-    }
+    // Each particle from head to tail collides with the list, then steps.
+    TickParticles(&m_particles);
     // No erase: the paint covers the gas region, and erasing would flicker.
     InvalidateRect(&m_rcFrame, FALSE);
 }

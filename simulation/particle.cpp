@@ -1,8 +1,11 @@
 #include "simulation/particle.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 CRect g_rcBox(0, 0, 0, 0);
 CBitmap g_bmParticle;
@@ -55,11 +58,78 @@ void ChangeMagnitude(int& rnComponent, int nStep)
     }
 }
 
-// nStart <= n <= nStart + nSize for a size of 0 or more, as one unsigned
-// comparison, without overflow.
-bool Within(int n, int nStart, int nSize)
+// nStart <= n <= nStart + nSize for a size of 0 or more, without overflow, as
+// one comparison of 32-bit values. nStart must lie from the lower end
+// L = max(n - nSize, INT_MIN) to n. The differences of all ints from L are
+// 2^32 values in a row from INT_MIN - L, so modulo 2^32 they stay distinct:
+// 0 to n - L stay themselves and the negative ones land above INT_MAX - L.
+// Shifted by 2^31, that unsigned comparison is a signed one, which the vector
+// units have. With n and nSize fixed over a walk, L and the limit are worked
+// out once.
+inline bool Within(int n, int nStart, int nSize)
 {
-    return std::uint64_t(std::int64_t(n) - nStart) <= std::uint64_t(nSize);
+    const std::int64_t nLow = std::max<std::int64_t>(std::int64_t(n) - nSize, INT_MIN);
+    const std::uint32_t nLowShifted = std::uint32_t(nLow) + 0x80000000u;
+    const int nLimit = int(n - nLow) + INT_MIN + 1;
+    return int(std::uint32_t(nStart) - nLowShifted) < nLimit;
+}
+
+// Candidates tested at a time: a fixed count with no exit in between is what
+// the compilers vectorise at -O2. Above 16, g++ at -O3 does not unroll the
+// loop whole first, which would keep it from being vectorised.
+constexpr int kBlock = 32;
+
+// The population in list order and the positions it held before the tick.
+// Kept from tick to tick so that a tick allocates only when the population
+// grew. The last block of a test reads up to kBlock - 1 entries past the
+// tail, so the position arrays are that much longer.
+struct CTickBuffer {
+    std::vector<CParticle*> m_apParticles;
+    std::vector<int> m_anX;
+    std::vector<int> m_anY;
+};
+
+CTickBuffer g_tick;
+
+// Whether a particle at (qx, qy) is a partner of one at (x, y).
+inline bool Touches(int x, int y, int qx, int qy)
+{
+    const bool bInX = Within(x, qx, g_cxParticle);
+    const bool bInY = Within(y, qy, g_cyParticle);
+    return bInX & bInY;
+}
+
+// Whether any of the kBlock positions at pnX, pnY is a partner of (x, y).
+// Counted rather than or-ed: the vector code then adds the comparisons'
+// masks as they come, with no step to turn them into 0 or 1.
+inline bool BlockHasPartner(const int* pnX, const int* pnY, int x, int y)
+{
+    unsigned nFound = 0;
+    for (int k = 0; k < kBlock; ++k) {
+        nFound += unsigned(Touches(x, y, pnX[k], pnY[k]));
+    }
+    return nFound != 0;
+}
+
+// The index of the first partner after particle i among the first n: what
+// CParticle::Collide's walk finds, over the positions of before the tick. An
+// index of n or more means none: past the tail lie the entries that pad the
+// arrays.
+std::size_t FirstPartner(std::size_t i, std::size_t n)
+{
+    const int* pnX = g_tick.m_anX.data();
+    const int* pnY = g_tick.m_anY.data();
+    const int x = pnX[i];
+    const int y = pnY[i];
+    for (std::size_t j = i + 1; j < n; j += kBlock) {
+        if (BlockHasPartner(pnX + j, pnY + j, x, y)) {
+            while (!Touches(x, y, pnX[j], pnY[j])) {
+                ++j;
+            }
+            return j;
+        }
+    }
+    return n;
 }
 
 // The place after the particle in the list: null when the particle is the
@@ -156,6 +226,33 @@ void CParticle::Collide(CPtrList* pList)
             ShareAxis(m_vy, pPartner->m_vy, false);
             return;
         }
+    }
+}
+
+void TickParticles(CPtrList* pList)
+{
+    const std::size_t n = std::size_t(pList->GetCount());
+    if (g_tick.m_apParticles.size() < n) {
+        g_tick.m_apParticles.resize(n);
+        g_tick.m_anX.resize(n + kBlock - 1);
+        g_tick.m_anY.resize(n + kBlock - 1);
+    }
+    std::size_t i = 0;
+    for (POSITION pos = pList->GetHeadPosition(); pos != nullptr; ++i) {
+        CParticle* pParticle = static_cast<CParticle*>(pList->GetNext(pos));
+        g_tick.m_apParticles[i] = pParticle;
+        g_tick.m_anX[i] = pParticle->m_ptPos.x;
+        g_tick.m_anY[i] = pParticle->m_ptPos.y;
+    }
+    for (i = 0; i < n; ++i) {
+        CParticle* pParticle = g_tick.m_apParticles[i];
+        const std::size_t j = FirstPartner(i, n);
+        if (j < n) {
+            CParticle* pPartner = g_tick.m_apParticles[j];
+            ShareAxis(pParticle->m_vx, pPartner->m_vx, true);
+            ShareAxis(pParticle->m_vy, pPartner->m_vy, false);
+        }
+        pParticle->Step();
     }
 }
 

@@ -54,3 +54,12 @@ public:
     int m_vx;
     int m_vy;
 };
+
+// One tick of the whole population: for each particle from head to tail,
+// Collide with the list, then Step; exactly the same results, random draws
+// and wall hits as that walk, each particle being in the list at most once.
+// A particle tests only while it and all its candidates (the particles after
+// it) still hold their positions from before the tick, so the positions are
+// copied once into arrays and the tests run over those, not over the list.
+// Allocates only when the population has grown since the last tick.
+void TickParticles(CPtrList* pList);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <set>
 #include <vector>
@@ -41,6 +42,23 @@ protected:
     }
 
     static CParticle Make(Position pos, Velocity v) { return PlacedParticle(pos.x, pos.y, v.vx, v.vy); }
+
+    // Collide of a particle at mine, followed in the list by one at other,
+    // with the speeds and draws of the worked example.
+    static void ExpectPartner(Position mine, Position other, bool bPartner)
+    {
+        CParticle particle = Make(mine, {3, -2});
+        CParticle partner = Make(other, {-1, 2});
+        CPtrList list;
+        list.AddHead(&partner);
+        list.AddHead(&particle);
+        {
+            ScriptedDraws draws(bPartner ? std::vector<int>{1, 0, 2, 0, 1, 1} : std::vector<int>{});
+            particle.Collide(&list);
+        }
+        EXPECT_EQ(VelocityOf(particle), (bPartner ? Velocity{-2, -1} : Velocity{3, -2}));
+        EXPECT_EQ(VelocityOf(partner), (bPartner ? Velocity{-2, 3} : Velocity{-1, 2}));
+    }
 };
 
 TEST(RandomBelow, IsTheRemainderOfTheRawDraw)
@@ -163,17 +181,30 @@ TEST_F(ParticleModel, PartnerLiesZeroToTheSpriteSizeUpAndLeft)
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(testing::Message() << "partner at offset (" << c.dx << ", " << c.dy << ")");
-        CParticle mine = Make({40, 20}, {3, -2});
-        CParticle other = Make({40 + c.dx, 20 + c.dy}, {-1, 2});
-        CPtrList list;
-        list.AddHead(&other);
-        list.AddHead(&mine);
-        {
-            ScriptedDraws draws(c.bPartner ? std::vector<int>{1, 0, 2, 0, 1, 1} : std::vector<int>{});
-            mine.Collide(&list);
-        }
-        EXPECT_EQ(VelocityOf(mine), (c.bPartner ? Velocity{-2, -1} : Velocity{3, -2}));
-        EXPECT_EQ(VelocityOf(other), (c.bPartner ? Velocity{-2, 3} : Velocity{-1, 2}));
+        ExpectPartner({40, 20}, {40 + c.dx, 20 + c.dy}, c.bPartner);
+    }
+}
+
+TEST_F(ParticleModel, PartnerTestHoldsAtTheEndsOfTheIntRange)
+{
+    // Differences that wrap round in 32 bits must not make far particles partners.
+    struct Case {
+        Position mine;
+        Position other;
+        bool bPartner;
+    };
+    const Case aCases[] = {
+        {{INT_MIN, 20}, {INT_MAX - 1, 20}, false},
+        {{INT_MIN, 20}, {INT_MAX, 20}, false},
+        {{INT_MIN + 1, INT_MIN + 1}, {INT_MAX, INT_MAX}, false},
+        {{INT_MAX, 20}, {INT_MIN, 20}, false},
+        {{INT_MAX, INT_MAX}, {INT_MAX - 3, INT_MAX - 3}, true},
+        {{INT_MIN + 3, INT_MIN}, {INT_MIN, INT_MIN}, true},
+        {{INT_MIN + 1, INT_MIN + 2}, {INT_MIN, INT_MIN}, true},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(testing::Message() << c.mine << " against " << c.other);
+        ExpectPartner(c.mine, c.other, c.bPartner);
     }
 }
 
