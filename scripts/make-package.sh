@@ -13,4 +13,6 @@ scripts/configure.sh "$build_dir" -DCMAKE_BUILD_TYPE=Release -DTOURBELIN_TESTS=O
     "-DCMAKE_CXX_FLAGS=$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
     "-DCMAKE_EXE_LINKER_FLAGS=$(dpkg-buildflags --get LDFLAGS)"
 cmake --build "$build_dir"
+# Packages of earlier runs go, so that the folder holds this one only.
+rm -f "$build_dir"/tourbelin_*.deb
 (cd "$build_dir" && cpack -G DEB)

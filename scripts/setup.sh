@@ -40,7 +40,7 @@ for package in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-install=(apt-get install -y --no-install-recommends "${missing[@]}")
+root_command="su -c 'apt-get update && apt-get install --no-install-recommends ${missing[*]}'"
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then
     if command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
@@ -52,15 +52,15 @@ if [ "$(id -u)" -ne 0 ]; then
     else
         echo "Missing Debian packages: ${missing[*]}" >&2
         echo "Install them as root, then run this again:" >&2
-        echo "  su -c 'apt-get update && ${install[*]}'" >&2
+        echo "  $root_command" >&2
         exit 1
     fi
 fi
 
 echo "Installing: ${missing[*]}"
 if ! "${as_root[@]}" apt-get update ||
-   ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "${install[@]}"; then
+   ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"; then
     echo "Installing failed. As root, this installs them:" >&2
-    echo "  su -c 'apt-get update && ${install[*]}'" >&2
+    echo "  $root_command" >&2
     exit 1
 fi
