@@ -3,7 +3,7 @@
 # Makes the Debian package: installs what building it needs, configures a
 # Release build without tests and benchmarks, with Debian's hardening flags,
 # builds it and runs cpack. The package is written into the build folder.
-# Usage: scripts/make-package.sh [BUILD_DIR]   (default: build-package)
+# Usage: scripts/make-package.sh [BUILD_DIR]   (from the tree's top; default: build-package)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh program package
