@@ -25,7 +25,7 @@ for set in "$@"; do
         tests)
             packages+=(clang googletest libgtest-dev libgmock-dev libbenchmark-dev libclang-rt-14-dev
                        xvfb xauth x11-utils xdotool imagemagick procps fonts-dejavu-core
-                       desktop-file-utils appstream lintian) ;;
+                       desktop-file-utils appstream lintian librsvg2-bin man-db groff-base) ;;
         *)
             echo "setup.sh: unknown set of packages: $set (program, package or tests)" >&2
             exit 2 ;;

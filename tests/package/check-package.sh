@@ -14,8 +14,10 @@ work=$2
 
 # What the package must carry whatever its metadata says, relative to its
 # root, and the folders of the hicolor theme where each entry's icon must be.
-required="usr/share/doc/tourbelin/copyright usr/share/doc/tourbelin/changelog.gz"
-icon_sizes="32x32"
+required="usr/share/doc/tourbelin/copyright usr/share/doc/tourbelin/changelog.gz
+          usr/share/man/man1/tourbelin.1.gz usr/share/man/fr/man1/tourbelin.1.gz
+          usr/share/metainfo/io.github.tourbelin.Tourbelin.metainfo.xml"
+icon_sizes="16x16 24x24 32x32 48x48 64x64 128x128 256x256 scalable"
 
 for tool in dpkg-deb desktop-file-validate appstreamcli lintian gzip od; do
     if ! command -v "$tool" >/dev/null 2>&1; then
@@ -143,12 +145,11 @@ entries=$(grep '^usr/share/applications/.*\.desktop$' "$work/files" || true)
 [ -n "$entries" ] || fail "no desktop entry in usr/share/applications"
 for file in $entries; do
     entry=$root/$file
-    # Hints are shown; errors and warnings fail.
+    # Any remark fails, hints included: a clean entry says nothing.
     desktop-file-validate "$entry" >"$work/validate.out" 2>&1 || fail "desktop-file-validate: $(cat "$work/validate.out")"
-    if grep -Eq ': (error|warning):' "$work/validate.out"; then
+    if [ -s "$work/validate.out" ]; then
         fail "desktop-file-validate: $(cat "$work/validate.out")"
     fi
-    cat "$work/validate.out"
 
     exec=$(entry_key "$entry" Exec)
     program=${exec%% *}

@@ -88,7 +88,7 @@ changelog-name|not compressed with gzip -n
 no-copyright|FAIL: no usr/share/doc/tourbelin/copyright
 version|the package is version 9.99
 no-fonts|Depends: no fonts-liberation2
-metainfo|launches "tourbelin.desktop", not io.example.Other.desktop
+metainfo|launches "io.github.tourbelin.Tourbelin.desktop", not io.example.Other.desktop
 CASES
 status=0
 for pid in "${pids[@]}"; do
