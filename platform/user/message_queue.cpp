@@ -96,7 +96,9 @@ void Pump(bool block)
     std::optional<Millis> deadline = NextTimerDue();
     if (!block)
         deadline = display.Now();
-    std::vector<InputEvent> events = display.Wait(deadline);
+    std::vector<InputEvent>& events = Queue().arrived;
+    events.clear();
+    display.Wait(deadline, events);
     const DWORD arrived = DWORD(display.Now());
     for (InputEvent& event : events)
         Queue().raw.push_back({std::move(event), arrived});

@@ -16,6 +16,7 @@
 #include "platform/display/display.h"
 #include "platform/user/hooks.h"
 #include "platform/user/internal/dialog_state.h"
+#include "platform/user/internal/screen_cover.h"
 #include "platform/user/internal/window_object.h"
 #include "platform/user/internal/window_state.h"
 #include "platform/user/queue.h"
@@ -53,6 +54,7 @@ struct QueueState {
     std::deque<MSG> posted;
     std::deque<RawInput> raw;
     std::deque<MSG> input;  // the messages of the raw input routed last
+    std::vector<InputEvent> arrived;  // the display's last batch, kept for its room
     bool quit = false;
     int quitCode = 0;
     LONG messageTime = 0;
@@ -88,6 +90,10 @@ struct UserState {
     std::unordered_map<HWND, DialogState> dialogs;
     std::map<const ResourceEntry*, HICON> icons;  // shared, permanent while the session runs
     std::vector<RECT> dirty;                      // the screen's areas to present
+    std::vector<ScreenLayer> layers;              // the compositor's, kept for its room
+    // What the screen's DC draws on: nothing that shows, every pixel of the
+    // screen being a window's; made at the first GetDC(NULL).
+    std::shared_ptr<Surface> screenDcSurface;
     DesktopFace desktopFace;
 };
 

@@ -72,8 +72,11 @@ using namespace plat;
 HDC GetDC(HWND hwnd)
 {
     if (!hwnd) {
-        const auto screen = CurrentDisplay().Screen();
-        const HDC hdc = MakeSurfaceDC(screen, {0, 0}, screen->Bounds());
+        // Measuring text and making compatible bitmaps need no screen's pixels.
+        std::shared_ptr<Surface>& surface = User().screenDcSurface;
+        if (!surface)
+            surface = std::make_shared<Surface>(1, 1, PixelFormat::Xrgb32);
+        const HDC hdc = MakeSurfaceDC(surface, {0, 0}, RECT{});
         if (hdc)
             HandedOut()[hdc] = nullptr;
         return hdc;
