@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "platform/base/rect.h"
-
 #include "platform/display/internal/screenshot.h"
 
 namespace plat {

@@ -125,8 +125,10 @@ void SdlDisplay::Take(const SDL_Event& event, std::vector<InputEvent>& inputs)
         // new size makes a new surface, which the window system fills again.
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED && m_shown && !m_lost)
             SDL_UpdateWindowSurface(m_window.get());
-        else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             m_lost = true;
+            m_target = m_picture = nullptr;
+        }
     }
     if (std::optional<InputEvent> input = InputFromSdl(event, m_mouse)) {
         if (IsMouse(input->kind))
