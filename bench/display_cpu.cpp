@@ -100,7 +100,7 @@ void BM_DisplayCpu(benchmark::State& state)
     wc.lpszClassName = "BenchCpuDialog";
     wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<UINT_PTR>(COLOR_BTNFACE + 1));
     RegisterClass(&wc);
-    const SIZE screen{display->Screen()->Width(), display->Screen()->Height()};
+    const SIZE screen = display->ScreenSize();
     const HDC screenDc = GetDC(nullptr);
     g_frame = Frame{CreateCompatibleDC(screenDc)};
     const HBITMAP bitmap = CreateCompatibleBitmap(screenDc, kGasWidth, kGasHeight);
@@ -131,17 +131,24 @@ void BM_DisplayCpu(benchmark::State& state)
     DeleteDC(g_frame.image);
 }
 
-// One Present of the gas region: the copy into the window's buffer and to
-// the X server, which SDL waits for.
+// One frame of the gas region: its pixels from a window's surface into the
+// window's buffer, and to the X server, which SDL waits for.
 void BM_PresentGasRegion(benchmark::State& state)
 {
     const auto display = OpenDisplay(state);
     if (!display)
         return;
-    const RECT all = display->Screen()->Bounds();
+    const plat::Surface window(int(display->ScreenSize().cx), int(display->ScreenSize().cy),
+                               plat::PixelFormat::Xrgb32);
+    const RECT all = window.Bounds();
+    display->BeginFrame();
+    display->ShowBlack(all);
     display->Present({&all, 1});
-    for (auto _ : state)
+    for (auto _ : state) {
+        display->BeginFrame();
+        display->Show(window, {0, 0}, kGas);
         display->Present({&kGas, 1});
+    }
 }
 
 BENCHMARK(BM_DisplayCpu)->Iterations(1)->Unit(benchmark::kMillisecond);

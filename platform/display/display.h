@@ -1,10 +1,9 @@
-// Where the screen goes. The window system composes its windows into the
-// display's screen surface, presents the changed rectangles, and blocks in
-// exactly one place, Wait, when no message is ready.
+// Where the screen goes. The window system tells the display, piece by piece,
+// which window's pixels show where on the logical screen, presents the changed
+// rectangles, and blocks in exactly one place, Wait, when no message is ready.
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -52,13 +51,25 @@ public:
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
 
-    // The screen's pixels (32-bit), which the window system composes into.
-    virtual std::shared_ptr<Surface> Screen() = 0;
-    // Shows the given rectangles of the screen surface.
+    // The logical screen's size, on which the window system places its windows.
+    virtual SIZE ScreenSize() const = 0;
+
+    // A frame, composed straight into the display's own picture: BeginFrame
+    // readies it, and is true when the display lost its picture (its first
+    // frame, a new size of the real screen), so that the whole logical screen
+    // must be shown. Then each changed logical area is shown once, as pixels
+    // of a source surface whose (0, 0) lies at origin, or black; Present
+    // shows the given rectangles, which hold every area shown since.
+    virtual bool BeginFrame() = 0;
+    virtual void Show(const Surface& source, POINT origin, const RECT& area) = 0;
+    virtual void ShowBlack(const RECT& area) = 0;
     virtual void Present(std::span<const RECT> changed) = 0;
-    // Returns the input that arrived, waiting at most until the deadline (no
-    // deadline: until input arrives). A deadline at or before Now() only polls.
-    virtual std::vector<InputEvent> Wait(std::optional<Millis> deadline) = 0;
+
+    // Appends the input that arrived to `arrived`, waiting at most until the
+    // deadline (no deadline: until input arrives). A deadline at or before
+    // Now() only polls. Returns early, with nothing, when the display lost its
+    // picture, so that the window system shows it again.
+    virtual void Wait(std::optional<Millis> deadline, std::vector<InputEvent>& arrived) = 0;
     virtual Millis Now() const = 0;
     virtual void Beep() = 0;
 

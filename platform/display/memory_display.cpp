@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
+#include "platform/base/rect.h"
 #include "platform/display/internal/screenshot.h"
 
 namespace plat {
@@ -48,10 +50,11 @@ SIZE AtLeastOnePixel(SIZE size) { return {std::max<LONG>(size.cx, 1), std::max<L
 }  // namespace
 
 MemoryDisplay::MemoryDisplay(SIZE screen, int scale)
-    : m_screen(std::make_shared<Surface>(LogicalSize(AtLeastOnePixel(screen), scale).cx,
-                                         LogicalSize(AtLeastOnePixel(screen), scale).cy, PixelFormat::Xrgb32)),
-      m_view({m_screen->Width(), m_screen->Height()}, AtLeastOnePixel(screen), scale),
-      m_shown(m_view.Real().cx, m_view.Real().cy, PixelFormat::Xrgb32)
+    : m_screen(LogicalSize(AtLeastOnePixel(screen), scale).cx, LogicalSize(AtLeastOnePixel(screen), scale).cy,
+               PixelFormat::Xrgb32),
+      m_view({m_screen.Width(), m_screen.Height()}, AtLeastOnePixel(screen), scale),
+      m_shown(m_view.Real().cx, m_view.Real().cy, PixelFormat::Xrgb32),
+      m_scratch(std::size_t(m_screen.Width()))
 {
 }
 
@@ -124,17 +127,38 @@ MemoryDisplay& MemoryDisplay::Pause(Millis duration)
     return *this;
 }
 
-void MemoryDisplay::Show(std::span<const RECT> changed)
+bool MemoryDisplay::BeginFrame() { return std::exchange(m_lost, false); }
+
+RECT MemoryDisplay::Compose(const RECT& area)
 {
-    for (const RECT& area : changed)
-        m_view.Copy(*m_screen, area, m_shown.Row(0), std::size_t(m_shown.Width()) * sizeof(std::uint32_t));
+    const RECT shown = Intersection(area, m_screen.Bounds());
+    m_composed += std::int64_t(shown.right - shown.left) * (shown.bottom - shown.top);
+    return shown;
 }
 
-void MemoryDisplay::Present(std::span<const RECT> changed)
+// The logical screen keeps what the program drew, for the tests to read; the
+// real one takes the pixels scaled straight from the source, as on the desktop.
+void MemoryDisplay::Show(const Surface& source, POINT origin, const RECT& area)
 {
-    ++m_presents;
-    Show(changed);
+    const RECT shown = Intersection(Compose(area), Offset(source.Bounds(), origin.x, origin.y));
+    for (LONG y = shown.top; y < shown.bottom; ++y) {
+        const std::uint32_t* from = source.ReadRow(int(y - origin.y), int(shown.left - origin.x),
+                                                   int(shown.right - origin.x), m_scratch.data());
+        std::copy(from, from + (shown.right - shown.left), m_screen.Row(int(y)) + shown.left);
+    }
+    m_view.Show(source, origin, shown, m_shown.Row(0), std::size_t(m_shown.Width()) * sizeof(std::uint32_t),
+                m_scratch.data());
 }
+
+void MemoryDisplay::ShowBlack(const RECT& area)
+{
+    const RECT shown = Compose(area);
+    for (LONG y = shown.top; y < shown.bottom; ++y)
+        std::fill(m_screen.Row(int(y)) + shown.left, m_screen.Row(int(y)) + shown.right, 0u);
+    m_view.Fill(shown, 0, m_shown.Row(0), std::size_t(m_shown.Width()) * sizeof(std::uint32_t));
+}
+
+void MemoryDisplay::Present(std::span<const RECT>) { ++m_presents; }
 
 void MemoryDisplay::SetIcon(int width, int height, std::span<const std::uint32_t> argb)
 {
@@ -144,14 +168,15 @@ void MemoryDisplay::SetIcon(int width, int height, std::span<const std::uint32_t
 }
 
 // Scripted positions are the real screen's, as the desktop gives them.
-std::vector<InputEvent> MemoryDisplay::Deliver(std::vector<InputEvent> events) const
+void MemoryDisplay::Deliver(std::vector<InputEvent>& events, std::vector<InputEvent>& arrived) const
 {
-    for (InputEvent& event : events)
+    for (InputEvent& event : events) {
         event.point = m_view.ToLogical(event.point);
-    return events;
+        arrived.push_back(std::move(event));
+    }
 }
 
-bool MemoryDisplay::WriteScreenshot(const std::string& path) const { return plat::WriteScreenshot(*m_screen, path); }
+bool MemoryDisplay::WriteScreenshot(const std::string& path) const { return plat::WriteScreenshot(m_screen, path); }
 
 // Moves the clock toward limit: to the deadline if that comes first, by one
 // millisecond on a poll (the time a program's polling loop spends).
@@ -165,34 +190,34 @@ void MemoryDisplay::Advance(std::optional<Millis> deadline, bool poll, Millis li
     m_now = std::max(m_now, target);
 }
 
-std::vector<InputEvent> MemoryDisplay::End()
+void MemoryDisplay::End(std::vector<InputEvent>& arrived)
 {
     m_ended = true;
     if (++m_waitsAfterEnd > kMaxWaitsAfterEnd) {
         std::fputs("memory display: the program keeps running after its run ended\n", stderr);
         std::abort();
     }
-    return {PlainEvent(InputKind::Quit)};
+    arrived.push_back(PlainEvent(InputKind::Quit));
 }
 
-std::vector<InputEvent> MemoryDisplay::Wait(std::optional<Millis> deadline)
+void MemoryDisplay::Wait(std::optional<Millis> deadline, std::vector<InputEvent>& arrived)
 {
     const bool poll = deadline && *deadline <= m_now;
     if (!m_script.empty()) {
         m_idlePolls = 0;
         if (auto* batch = std::get_if<std::vector<InputEvent>>(&m_script.front())) {
-            std::vector<InputEvent> events = std::move(*batch);
+            Deliver(*batch, arrived);
             m_script.pop_front();
-            return Deliver(std::move(events));
+            return;
         }
         if (const auto* resolution = std::get_if<Resolution>(&m_script.front())) {
-            // The same logical screen, shown whole again on the new one.
+            // The same logical screen on the new one, black until the window
+            // system shows it whole again, as a desktop's new window surface.
             m_view.Refit(resolution->screen);
             m_shown = Surface(resolution->screen.cx, resolution->screen.cy, PixelFormat::Xrgb32);
+            m_lost = true;
             m_script.pop_front();
-            const RECT all = m_screen->Bounds();
-            Show({&all, 1});
-            return {};
+            return;
         }
         Delay& delay = std::get<Delay>(m_script.front());
         const Millis start = m_now;
@@ -200,19 +225,19 @@ std::vector<InputEvent> MemoryDisplay::Wait(std::optional<Millis> deadline)
         delay.remaining -= m_now - start;
         if (delay.remaining == 0)
             m_script.pop_front();
-        return {};
+        return;
     }
     // A program that only polls ends its run when it next waits, or after
     // a while of polling with nothing left to deliver.
     if (!m_endAt && poll && m_idlePolls < kIdlePollsBeforeEnd) {
         ++m_idlePolls;
         ++m_now;
-        return {};
+        return;
     }
     if (!m_endAt || m_now >= *m_endAt)
-        return End();
-    Advance(deadline, poll, *m_endAt);
-    return {};
+        End(arrived);
+    else
+        Advance(deadline, poll, *m_endAt);
 }
 
 }  // namespace plat

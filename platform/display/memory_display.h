@@ -53,8 +53,11 @@ public:
     bool Ended() const { return m_ended; }
     int BeepCount() const { return m_beeps; }
     int PresentCount() const { return m_presents; }
+    // The logical pixels shown since the display was made, black ones too: a
+    // frame that shows each changed pixel once adds the changed area.
+    std::int64_t ComposedPixels() const { return m_composed; }
     // What the program drew, on the logical screen.
-    const Surface& ScreenPixels() const { return *m_screen; }
+    const Surface& ScreenPixels() const { return m_screen; }
     // What the real screen shows.
     const Surface& ShownPixels() const { return m_shown; }
     const ScreenView& View() const { return m_view; }
@@ -67,9 +70,12 @@ public:
     // false if the file cannot be written.
     bool WriteScreenshot(const std::string& path) const;
 
-    std::shared_ptr<Surface> Screen() override { return m_screen; }
+    SIZE ScreenSize() const override { return m_view.Logical(); }
+    bool BeginFrame() override;
+    void Show(const Surface& source, POINT origin, const RECT& area) override;
+    void ShowBlack(const RECT& area) override;
     void Present(std::span<const RECT> changed) override;
-    std::vector<InputEvent> Wait(std::optional<Millis> deadline) override;
+    void Wait(std::optional<Millis> deadline, std::vector<InputEvent>& arrived) override;
     Millis Now() const override { return m_now; }
     void Beep() override { ++m_beeps; }
     void SetCursor(CursorShape shape) override { m_cursor = shape; }
@@ -89,13 +95,17 @@ private:
 
     MemoryDisplay& Add(InputEvent event);
     void Advance(std::optional<Millis> deadline, bool poll, Millis limit);
-    std::vector<InputEvent> End();
-    std::vector<InputEvent> Deliver(std::vector<InputEvent> events) const;
-    void Show(std::span<const RECT> changed);
+    void End(std::vector<InputEvent>& arrived);
+    void Deliver(std::vector<InputEvent>& events, std::vector<InputEvent>& arrived) const;
+    // The part of a logical area on the logical screen, counted as shown.
+    RECT Compose(const RECT& area);
 
-    std::shared_ptr<Surface> m_screen;
+    Surface m_screen;
     ScreenView m_view;
     Surface m_shown;
+    std::vector<std::uint32_t> m_scratch;
+    bool m_lost = true;
+    std::int64_t m_composed = 0;
     std::deque<Step> m_script;
     std::optional<Millis> m_endAt;
     Millis m_now = 0;

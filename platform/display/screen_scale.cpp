@@ -14,6 +14,11 @@ constexpr SIZE kSmallestScaledScreen{1920, 1080};
 // Division rounding toward minus infinity, for positions left of or above the picture.
 LONG FloorDiv(LONG value, LONG divisor) { return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor); }
 
+std::uint32_t* RowAt(std::uint32_t* pixels, std::size_t pitch, LONG y)
+{
+    return reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::byte*>(pixels) + std::size_t(y) * pitch);
+}
+
 }  // namespace
 
 int DefaultScale(SIZE real)
@@ -86,36 +91,59 @@ std::vector<RECT> ScreenView::Border() const
     return border;
 }
 
-void ScreenView::Copy(const Surface& logical, const RECT& area, std::uint32_t* target, std::size_t pitch) const
+ScreenView::Shown ScreenView::Visible(const RECT& area) const
 {
-    const RECT shown = Intersection(area, Intersection(logical.Bounds(), {0, 0, m_logical.cx, m_logical.cy}));
-    const RECT real = ToReal(shown);
+    const RECT real = ToReal(Intersection(area, {0, 0, m_logical.cx, m_logical.cy}));
+    if (IsEmpty(real))
+        return {};
+    // A real screen smaller than the picture may cut its edge pixels' blocks.
+    const RECT logical{FloorDiv(real.left - m_origin.x, m_scale), FloorDiv(real.top - m_origin.y, m_scale),
+                       FloorDiv(real.right - 1 - m_origin.x, m_scale) + 1,
+                       FloorDiv(real.bottom - 1 - m_origin.y, m_scale) + 1};
+    return {logical, real};
+}
+
+void ScreenView::Show(const Surface& source, POINT origin, const RECT& area, std::uint32_t* target,
+                      std::size_t pitch, std::uint32_t* scratch) const
+{
+    const auto [logical, real] = Visible(Intersection(area, Offset(source.Bounds(), origin.x, origin.y)));
     if (IsEmpty(real))
         return;
-    const auto row = [&](LONG y) {
-        return reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::byte*>(target) + std::size_t(y) * pitch);
-    };
+    const auto row = [&](LONG y) { return RowAt(target, pitch, y); };
     const std::size_t bytes = std::size_t(real.right - real.left) * sizeof(std::uint32_t);
-    const LONG firstRow = FloorDiv(real.top - m_origin.y, m_scale);
-    const LONG lastRow = FloorDiv(real.bottom - 1 - m_origin.y, m_scale);
-    for (LONG ly = firstRow; ly <= lastRow; ++ly) {
-        const LONG top = std::max(real.top, m_origin.y + ly * m_scale);
-        const LONG bottom = std::min(real.bottom, m_origin.y + (ly + 1) * m_scale);
-        const std::uint32_t* from = logical.Row(int(ly));
+    const LONG k = m_scale;
+    // Every block whole: the real screen cuts none at the sides.
+    const bool whole = m_origin.x + logical.left * k == real.left && m_origin.x + logical.right * k == real.right;
+    for (LONG ly = logical.top; ly < logical.bottom; ++ly) {
+        const LONG top = std::max(real.top, m_origin.y + ly * k);
+        const LONG bottom = std::min(real.bottom, m_origin.y + (ly + 1) * k);
+        const std::uint32_t* from =
+            source.ReadRow(int(ly - origin.y), int(logical.left - origin.x), int(logical.right - origin.x), scratch);
         std::uint32_t* first = row(top);
-        if (m_scale == 1) {
-            std::copy(from + (real.left - m_origin.x), from + (real.right - m_origin.x), first + real.left);
+        if (k == 1) {
+            std::memcpy(first + real.left, from, bytes);
+        } else if (k == 2 && whole) {
+            // The common large screen, in a loop the compiler widens.
+            std::uint32_t* out = first + real.left;
+            for (LONG i = 0; i < logical.right - logical.left; ++i)
+                out[2 * i] = out[2 * i + 1] = from[i];
         } else {
-            for (LONG x = real.left; x < real.right;) {
-                const LONG lx = (x - m_origin.x) / m_scale;
-                const LONG end = std::min(real.right, m_origin.x + (lx + 1) * m_scale);
-                std::fill(first + x, first + end, from[lx]);
-                x = end;
-            }
+            for (LONG lx = logical.left; lx < logical.right; ++lx)
+                std::fill(first + std::max(real.left, m_origin.x + lx * k),
+                          first + std::min(real.right, m_origin.x + (lx + 1) * k), from[lx - logical.left]);
         }
         // The block's other rows repeat its first.
         for (LONG y = top + 1; y < bottom; ++y)
             std::memcpy(row(y) + real.left, first + real.left, bytes);
+    }
+}
+
+void ScreenView::Fill(const RECT& area, std::uint32_t pixel, std::uint32_t* target, std::size_t pitch) const
+{
+    const RECT real = Visible(area).real;
+    for (LONG y = real.top; y < real.bottom; ++y) {
+        std::uint32_t* row = RowAt(target, pitch, y);
+        std::fill(row + real.left, row + real.right, pixel);
     }
 }
 

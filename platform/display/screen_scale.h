@@ -53,12 +53,23 @@ public:
     // The real rectangles around the logical screen's picture, if any.
     std::vector<RECT> Border() const;
 
-    // Copies a logical rectangle of the logical screen into real pixels
-    // (32-bit rows, pitch bytes apart), each pixel as a k x k block.
-    void Copy(const Surface& logical, const RECT& area, std::uint32_t* target, std::size_t pitch) const;
+    // Shows a logical area in real pixels (32-bit rows, pitch bytes apart),
+    // each logical pixel as a k x k block: the pixels of source, whose (0, 0)
+    // lies at origin on the logical screen, read a row at a time into scratch
+    // (room for a row of the logical screen) where the source needs it.
+    void Show(const Surface& source, POINT origin, const RECT& area, std::uint32_t* target, std::size_t pitch,
+              std::uint32_t* scratch) const;
+    // Fills the real pixels of a logical area with one pixel.
+    void Fill(const RECT& area, std::uint32_t pixel, std::uint32_t* target, std::size_t pitch) const;
 
 private:
     void Centre();
+    // The logical pixels of the area that show, and the real rectangle they take.
+    struct Shown {
+        RECT logical;
+        RECT real;
+    };
+    Shown Visible(const RECT& area) const;
 
     SIZE m_logical;
     SIZE m_real;

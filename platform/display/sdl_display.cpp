@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
+#include <utility>
 
 #include "platform/base/rect.h"
 #include "platform/display/internal/screenshot.h"
@@ -28,98 +30,105 @@ bool IsMouse(InputKind kind)
 
 }  // namespace
 
-SdlDisplay::SdlDisplay(std::string name, std::unique_ptr<SDL_Window, WindowDeleter> window,
-                       std::shared_ptr<Surface> screen, ScreenView view)
-    : m_name(std::move(name)), m_window(std::move(window)), m_screen(std::move(screen)), m_view(view)
+SdlDisplay::SdlDisplay(std::string name, std::unique_ptr<SDL_Window, WindowDeleter> window, ScreenView view)
+    : m_name(std::move(name)), m_window(std::move(window)), m_view(view),
+      m_scratch(std::size_t(std::max<LONG>(view.Logical().cx, 1)))
 {
 }
 
-// The scaled copy goes straight into the window's pixels; a window of
-// another format gets it through a staging surface that SDL converts.
-void SdlDisplay::Copy(std::span<const RECT> areas)
-{
-    SDL_Surface* target = SDL_GetWindowSurface(m_window.get());
-    if (!target)
-        return;
-    if (Refit(*target)) {
-        ShowAll();
-        return;
-    }
-    const bool direct = IsXrgb(*target);
-    if (!direct && !m_staging)
-        m_staging.reset(SDL_CreateRGBSurfaceWithFormat(0, target->w, target->h, 32, SDL_PIXELFORMAT_RGB888));
-    SDL_Surface* scaled = direct ? target : m_staging.get();
-    if (!scaled || SDL_LockSurface(scaled) != 0)
-        return;
-    std::vector<SDL_Rect> copied;
-    copied.reserve(areas.size());
-    for (const RECT& area : areas) {
-        const RECT real = m_view.ToReal(area);
-        if (IsEmpty(real))
-            continue;
-        m_view.Copy(*m_screen, area, static_cast<std::uint32_t*>(scaled->pixels), std::size_t(scaled->pitch));
-        copied.push_back(ToSdl(real));
-    }
-    SDL_UnlockSurface(scaled);
-    if (!direct)
-        for (SDL_Rect& rect : copied) {
-            SDL_Rect destination = rect;
-            SDL_BlitSurface(scaled, &rect, target, &destination);
-        }
-    if (!copied.empty())
-        SDL_UpdateWindowSurfaceRects(m_window.get(), copied.data(), int(copied.size()));
-}
-
-// A new resolution, or a window made larger: the same logical screen,
-// centred at the largest scale that fits.
-bool SdlDisplay::Refit(const SDL_Surface& target)
-{
-    if (target.w == m_view.Real().cx && target.h == m_view.Real().cy)
-        return false;
-    m_view.Refit({target.w, target.h});
-    m_staging.reset();
-    return true;
-}
-
-// The whole window again: the border black, the logical screen over it.
-void SdlDisplay::ShowAll()
-{
-    if (SDL_Surface* target = SDL_GetWindowSurface(m_window.get())) {
-        Refit(*target);
-        std::vector<SDL_Rect> border;
-        for (const RECT& band : m_view.Border()) {
-            border.push_back(ToSdl(band));
-            SDL_FillRect(target, &border.back(), 0);
-        }
-        if (!border.empty())
-            SDL_UpdateWindowSurfaceRects(m_window.get(), border.data(), int(border.size()));
-    }
-    const RECT all = m_screen->Bounds();
-    Copy({&all, 1});
-}
-
-// The window appears with its first picture, never as an empty black frame.
-void SdlDisplay::Present(std::span<const RECT> changed)
+// The window appears with its first frame. A new size of the window (a new
+// resolution, a window made larger) shows the same logical screen, centred at
+// the largest scale that fits, composed whole again.
+bool SdlDisplay::BeginFrame()
 {
     if (!m_shown) {
         m_shown = true;
         SDL_ShowWindow(m_window.get());
         SDL_RaiseWindow(m_window.get());
-        ShowAll();
+    }
+    m_picture = nullptr;
+    m_target = SDL_GetWindowSurface(m_window.get());
+    if (!m_target)
+        return false;
+    if (m_target->w != m_view.Real().cx || m_target->h != m_view.Real().cy) {
+        m_view.Refit({m_target->w, m_target->h});
+        m_lost = true;
+    }
+    // Window and staging surfaces are never run-length encoded: their pixels
+    // are written without locking.
+    if (IsXrgb(*m_target)) {
+        m_staging.reset();
+        m_picture = m_target;
+    } else {
+        if (!m_staging || m_staging->w != m_target->w || m_staging->h != m_target->h)
+            m_staging.reset(
+                SDL_CreateRGBSurfaceWithFormat(0, m_target->w, m_target->h, 32, SDL_PIXELFORMAT_RGB888));
+        m_picture = m_staging.get();
+    }
+    if (!m_picture)
+        return false;
+    m_whole = std::exchange(m_lost, false);
+    return m_whole;
+}
+
+void SdlDisplay::Show(const Surface& source, POINT origin, const RECT& area)
+{
+    if (m_picture)
+        m_view.Show(source, origin, area, Pixels(), Pitch(), m_scratch.data());
+}
+
+void SdlDisplay::ShowBlack(const RECT& area)
+{
+    if (m_picture)
+        m_view.Fill(area, 0, Pixels(), Pitch());
+}
+
+// The border black, the picture over it, and the whole window to the desktop.
+void SdlDisplay::PresentWhole()
+{
+    for (const RECT& band : m_view.Border()) {
+        const SDL_Rect rect = ToSdl(band);
+        SDL_FillRect(m_picture, &rect, 0);
+    }
+    if (m_picture != m_target)
+        SDL_BlitSurface(m_picture, nullptr, m_target, nullptr);
+    SDL_UpdateWindowSurface(m_window.get());
+}
+
+void SdlDisplay::Present(std::span<const RECT> changed)
+{
+    if (!m_picture)
+        return;
+    if (std::exchange(m_whole, false)) {
+        PresentWhole();
         return;
     }
-    Copy(changed);
+    m_updated.clear();
+    for (const RECT& area : changed) {
+        const RECT real = m_view.ToReal(area);
+        if (IsEmpty(real))
+            continue;
+        m_updated.push_back(ToSdl(real));
+        if (m_picture != m_target) {
+            SDL_Rect destination = m_updated.back();
+            SDL_BlitSurface(m_picture, &m_updated.back(), m_target, &destination);
+        }
+    }
+    if (!m_updated.empty())
+        SDL_UpdateWindowSurfaceRects(m_window.get(), m_updated.data(), int(m_updated.size()));
 }
 
 void SdlDisplay::Take(const SDL_Event& event, std::vector<InputEvent>& inputs)
 {
-    // The window system never hears of exposure or of a new size: the
-    // screen surface holds every pixel, so the display shows it again itself.
-    if (event.type == SDL_WINDOWEVENT &&
-        (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
-        if (m_shown)
-            ShowAll();
-        return;
+    if (event.type == SDL_WINDOWEVENT) {
+        // The window's surface still holds every pixel the desktop lost; a
+        // new size makes a new surface, which the window system fills again.
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED && m_shown && !m_lost)
+            SDL_UpdateWindowSurface(m_window.get());
+        else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            m_lost = true;
+            m_target = m_picture = nullptr;
+        }
     }
     if (std::optional<InputEvent> input = InputFromSdl(event, m_mouse)) {
         if (IsMouse(input->kind))
@@ -128,9 +137,9 @@ void SdlDisplay::Take(const SDL_Event& event, std::vector<InputEvent>& inputs)
     }
 }
 
-std::vector<InputEvent> SdlDisplay::Wait(std::optional<Millis> deadline)
+void SdlDisplay::Wait(std::optional<Millis> deadline, std::vector<InputEvent>& arrived)
 {
-    std::vector<InputEvent> inputs;
+    const std::size_t before = arrived.size();
     SDL_Event event;
     for (;;) {
         bool got = false;
@@ -140,8 +149,8 @@ std::vector<InputEvent> SdlDisplay::Wait(std::optional<Millis> deadline)
             // Only a broken event system fails an endless wait; ending the run
             // beats spinning on it.
             if (!got) {
-                inputs.emplace_back().kind = InputKind::Quit;
-                return inputs;
+                arrived.emplace_back().kind = InputKind::Quit;
+                return;
             }
         } else {
             const Millis now = Now();
@@ -150,12 +159,12 @@ std::vector<InputEvent> SdlDisplay::Wait(std::optional<Millis> deadline)
                        : SDL_WaitEventTimeout(&event, int(std::min<Millis>(*deadline - now, INT_MAX))) != 0;
         }
         if (!got)
-            return inputs;
-        Take(event, inputs);
+            return;
+        Take(event, arrived);
         while (SDL_PollEvent(&event))
-            Take(event, inputs);
-        if (!inputs.empty() || poll)
-            return inputs;
+            Take(event, arrived);
+        if (arrived.size() > before || poll || m_lost)
+            return;
     }
 }
 
@@ -198,6 +207,24 @@ std::string SdlDisplay::GetClipboardText() const
     return result;
 }
 
-bool SdlDisplay::WriteScreenshot(const std::string& path) const { return plat::WriteScreenshot(*m_screen, path); }
+// Each logical pixel as the window shows it; black where the window shows none.
+bool SdlDisplay::WriteScreenshot(const std::string& path) const
+{
+    SDL_Surface* shown = m_staging ? m_staging.get() : SDL_GetWindowSurface(m_window.get());
+    if (!shown || !m_shown || (!m_staging && !IsXrgb(*shown)))
+        return false;
+    const SIZE logical = m_view.Logical();
+    Surface screen(int(logical.cx), int(logical.cy), PixelFormat::Xrgb32);
+    const auto* pixels = static_cast<const std::byte*>(shown->pixels);
+    for (int y = 0; y < screen.Height(); ++y)
+        for (int x = 0; x < screen.Width(); ++x) {
+            const POINT at{m_view.Origin().x + x * m_view.Scale(), m_view.Origin().y + y * m_view.Scale()};
+            if (at.x >= 0 && at.y >= 0 && at.x < shown->w && at.y < shown->h)
+                screen.Row(y)[x] = reinterpret_cast<const std::uint32_t*>(pixels + std::size_t(at.y) *
+                                                                                        std::size_t(shown->pitch))[at.x] &
+                                   0xFFFFFFu;
+        }
+    return plat::WriteScreenshot(screen, path);
+}
 
 }  // namespace plat

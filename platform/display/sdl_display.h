@@ -1,7 +1,8 @@
 // The display of the desktop: one borderless SDL window covering a screen (or,
-// asked for, a plain window), showing the screen surface scaled by a whole
-// factor. Only changed rectangles are copied to it, and waiting for input
-// blocks in SDL until input or the deadline comes.
+// asked for, a plain window), showing the logical screen scaled by a whole
+// factor. The windows' pixels go straight into the window's own surface,
+// only the changed rectangles go to the desktop, and waiting for input blocks
+// in SDL until input or the deadline comes.
 #pragma once
 
 #include <SDL.h>
@@ -30,9 +31,12 @@ public:
     static std::unique_ptr<SdlDisplay> Open(const std::string& title, const ScreenOptions& options,
                                             DisplayError& error);
 
-    std::shared_ptr<Surface> Screen() override { return m_screen; }
+    SIZE ScreenSize() const override { return m_view.Logical(); }
+    bool BeginFrame() override;
+    void Show(const Surface& source, POINT origin, const RECT& area) override;
+    void ShowBlack(const RECT& area) override;
     void Present(std::span<const RECT> changed) override;
-    std::vector<InputEvent> Wait(std::optional<Millis> deadline) override;
+    void Wait(std::optional<Millis> deadline, std::vector<InputEvent>& arrived) override;
     Millis Now() const override { return SDL_GetTicks64(); }
     void Beep() override { m_beep.Play(); }
     void SetCursor(CursorShape shape) override;
@@ -41,8 +45,8 @@ public:
     void SetClipboardText(const std::string& utf8) override;
     std::string GetClipboardText() const override;
 
-    // Writes the screen as a PNG (a path ending in ".png") or a BMP; false if
-    // the file cannot be written.
+    // Writes the logical screen, as the window shows it, as a PNG (a path
+    // ending in ".png") or a BMP; false if the file cannot be written.
     bool WriteScreenshot(const std::string& path) const;
 
 private:
@@ -64,20 +68,28 @@ private:
     };
     using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-    SdlDisplay(std::string name, std::unique_ptr<SDL_Window, WindowDeleter> window, std::shared_ptr<Surface> screen,
-               ScreenView view);
-    bool Refit(const SDL_Surface& target);
-    void Copy(std::span<const RECT> areas);
-    void ShowAll();
+    SdlDisplay(std::string name, std::unique_ptr<SDL_Window, WindowDeleter> window, ScreenView view);
+    // The picture's first pixel and the bytes from one row to the next.
+    std::uint32_t* Pixels() const { return static_cast<std::uint32_t*>(m_picture->pixels); }
+    std::size_t Pitch() const { return std::size_t(m_picture->pitch); }
+    void PresentWhole();
     void Take(const SDL_Event& event, std::vector<InputEvent>& inputs);
 
     Library m_library;
     std::string m_name;
     std::unique_ptr<SDL_Window, WindowDeleter> m_window;
-    std::shared_ptr<Surface> m_screen;
     ScreenView m_view;
     // The scaled picture, for a window surface of a format other than 32-bit XRGB.
     SurfacePtr m_staging;
+    // Of the frame being composed: the window's surface, and where the
+    // pixels go (that surface, or the staging one).
+    SDL_Surface* m_target = nullptr;
+    SDL_Surface* m_picture = nullptr;
+    // The picture must be composed whole, border and all.
+    bool m_lost = true;
+    bool m_whole = false;
+    std::vector<std::uint32_t> m_scratch;
+    std::vector<SDL_Rect> m_updated;
     std::unique_ptr<SDL_Cursor, CursorDeleter> m_cursors[2];
     CursorShape m_cursor = CursorShape::Arrow;
     SdlBeep m_beep;

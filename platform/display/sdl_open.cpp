@@ -101,9 +101,7 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const std::string& title, const Scr
         return fail(SDL_GetError());
     NameWindowClass(window.get(), "tourbelin", "Tourbelin");
     SDL_StartTextInput();
-    auto surface = std::make_shared<Surface>(logical.cx, logical.cy, PixelFormat::Xrgb32);
-    return std::unique_ptr<SdlDisplay>(
-        new SdlDisplay(title, std::move(window), std::move(surface), ScreenView(logical, shown, scale)));
+    return std::unique_ptr<SdlDisplay>(new SdlDisplay(title, std::move(window), ScreenView(logical, shown, scale)));
 }
 
 }  // namespace plat

@@ -1,10 +1,12 @@
-// Composing the top-level windows' surfaces into the display's screen, in
-// z-order, and presenting only what changed.
+// Showing the top-level windows' surfaces on the display: each changed area
+// of the screen from the window that shows there, straight into the
+// display's picture, and only what changed presented.
 #include <algorithm>
 #include <vector>
 
 #include "platform/base/rect.h"
 #include "platform/user/display_link.h"
+#include "platform/user/internal/screen_cover.h"
 #include "platform/user/internal/window_internal.h"
 #include "platform/user/internal/window_state.h"
 #include "platform/user/user_state.h"
@@ -30,27 +32,20 @@ void CollectDamage()
     }
 }
 
-void CopyPixels(Surface& screen, const Surface& source, const RECT& screenArea, POINT sourceOrigin)
+// The shown top-level windows, the topmost first.
+std::span<const ScreenLayer> ShownLayers()
 {
-    const RECT area = Intersection(screenArea, Offset(source.Bounds(), sourceOrigin.x, sourceOrigin.y));
-    if (IsEmpty(area))
-        return;
-    for (LONG y = area.top; y < area.bottom; ++y) {
-        const std::uint32_t* from = source.Row(y - sourceOrigin.y) + (area.left - sourceOrigin.x);
-        std::copy(from, from + (area.right - area.left), screen.Row(y) + area.left);
+    std::vector<ScreenLayer>& layers = User().layers;
+    layers.clear();
+    for (HWND top : Windows().topLevels) {
+        const Window* window = LookupWindow(top);
+        if (!window || !window->surface || !IsShown(*window))
+            continue;
+        const POINT origin{window->rect.left, window->rect.top};
+        layers.push_back({window->surface.get(), origin,
+                          Intersection(window->rect, Offset(window->surface->Bounds(), origin.x, origin.y))});
     }
-}
-
-void Compose(Surface& screen, const RECT& area)
-{
-    for (LONG y = area.top; y < area.bottom; ++y)
-        std::fill(screen.Row(y) + area.left, screen.Row(y) + area.right, 0u);
-    const std::vector<HWND>& tops = Windows().topLevels;
-    for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
-        const Window* window = LookupWindow(*it);
-        if (window && window->surface && IsShown(*window))
-            CopyPixels(screen, *window->surface, Intersection(area, window->rect), {window->rect.left, window->rect.top});
-    }
+    return layers;
 }
 
 }  // namespace
@@ -60,9 +55,9 @@ void MarkScreenDirty(const RECT& screenRect)
     if (IsEmpty(screenRect))
         return;
     std::vector<RECT>& dirty = Dirty();
-    for (RECT& rect : dirty)
-        if (Covers(rect, screenRect))
-            return;
+    if (std::any_of(dirty.begin(), dirty.end(), [&](const RECT& rect) { return Covers(rect, screenRect); }))
+        return;
+    std::erase_if(dirty, [&](const RECT& rect) { return Covers(screenRect, rect); });
     dirty.push_back(screenRect);
     if (dirty.size() > kMaxDirtyRects) {
         RECT all{};
@@ -76,22 +71,22 @@ void ComposeScreen()
 {
     UpdateDesktopFace();
     CollectDamage();
+    Display& display = CurrentDisplay();
+    const SIZE size = display.ScreenSize();
+    const RECT screen{0, 0, size.cx, size.cy};
     std::vector<RECT>& dirty = Dirty();
+    if (display.BeginFrame())
+        dirty.assign(1, screen);
+    for (RECT& rect : dirty)
+        rect = Intersection(rect, screen);
+    std::erase_if(dirty, [](const RECT& rect) { return IsEmpty(rect); });
     if (dirty.empty())
         return;
-    Display& display = CurrentDisplay();
-    const std::shared_ptr<Surface> screen = display.Screen();
-    std::vector<RECT> shown;
-    for (const RECT& rect : dirty) {
-        const RECT area = Intersection(rect, screen->Bounds());
-        if (!IsEmpty(area)) {
-            Compose(*screen, area);
-            shown.push_back(area);
-        }
-    }
+    const std::span<const ScreenLayer> layers = ShownLayers();
+    for (const RECT& rect : dirty)
+        ShowCovered(display, layers, rect);
+    display.Present(dirty);
     dirty.clear();
-    if (!shown.empty())
-        display.Present(shown);
 }
 
 }  // namespace plat

@@ -3,8 +3,6 @@
 // becomes window messages only when a loop takes it, so that the capture,
 // focus and windows of that moment decide where it goes, however much of it
 // arrived at once. The one place that blocks is the display's wait.
-#include <deque>
-
 #include "platform/user/display_link.h"
 #include "platform/user/input.h"
 #include "platform/user/internal/queue_internal.h"
@@ -29,7 +27,7 @@ MSG Stamp(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     return Stamp(hwnd, message, wParam, lParam, DWORD(CurrentDisplay().Now()));
 }
 
-bool TakeFrom(std::deque<MSG>& queue, MSG* msg, HWND filter, UINT filterMin, UINT filterMax, bool remove)
+bool TakeFrom(Fifo<MSG>& queue, MSG* msg, HWND filter, UINT filterMin, UINT filterMax, bool remove)
 {
     for (auto it = queue.begin(); it != queue.end(); ++it) {
         if (!PassesFilter(it->hwnd, it->message, filter, filterMin, filterMax))
@@ -96,7 +94,9 @@ void Pump(bool block)
     std::optional<Millis> deadline = NextTimerDue();
     if (!block)
         deadline = display.Now();
-    std::vector<InputEvent> events = display.Wait(deadline);
+    std::vector<InputEvent>& events = Queue().arrived;
+    events.clear();
+    display.Wait(deadline, events);
     const DWORD arrived = DWORD(display.Now());
     for (InputEvent& event : events)
         Queue().raw.push_back({std::move(event), arrived});
@@ -127,8 +127,8 @@ void QueueInput(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, DWORD tim
 void PurgeMessages(HWND hwnd)
 {
     const auto addressed = [&](const MSG& msg) { return msg.hwnd == hwnd; };
-    std::erase_if(Queue().posted, addressed);
-    std::erase_if(Queue().input, addressed);
+    Queue().posted.erase_if(addressed);
+    Queue().input.erase_if(addressed);
 }
 
 }  // namespace plat

@@ -42,11 +42,7 @@ namespace {
 
 std::array<COLORREF, 25>& SysColors() { return User().sysColors; }
 
-SIZE ScreenSize()
-{
-    const auto screen = CurrentDisplay().Screen();
-    return {screen->Width(), screen->Height()};
-}
+SIZE ScreenSize() { return CurrentDisplay().ScreenSize(); }
 
 }  // namespace
 

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <array>
-#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,6 +15,8 @@
 #include "platform/display/display.h"
 #include "platform/user/hooks.h"
 #include "platform/user/internal/dialog_state.h"
+#include "platform/user/internal/fifo.h"
+#include "platform/user/internal/screen_cover.h"
 #include "platform/user/internal/window_object.h"
 #include "platform/user/internal/window_state.h"
 #include "platform/user/queue.h"
@@ -50,9 +51,10 @@ struct RawInput {
 };
 
 struct QueueState {
-    std::deque<MSG> posted;
-    std::deque<RawInput> raw;
-    std::deque<MSG> input;  // the messages of the raw input routed last
+    Fifo<MSG> posted;
+    Fifo<RawInput> raw;
+    Fifo<MSG> input;  // the messages of the raw input routed last
+    std::vector<InputEvent> arrived;  // the display's last batch, kept for its room
     bool quit = false;
     int quitCode = 0;
     LONG messageTime = 0;
@@ -82,12 +84,17 @@ struct UserState {
     std::vector<Timer> timers;
     UINT_PTR nextThreadTimer = 0x7FF0;
     // The DCs handed out by GetDC, BeginPaint and their like, so that
-    // ReleaseDC deletes only those and never a DC the program made itself.
-    std::map<HDC, HWND> handedOutDCs;
+    // ReleaseDC deletes only those and never a DC the program made itself;
+    // a few at a time, in a vector that keeps its room from frame to frame.
+    std::vector<HDC> handedOutDCs;
     // Handle values are never reused, so a dead dialog's entry cannot be mistaken for a new one.
     std::unordered_map<HWND, DialogState> dialogs;
     std::map<const ResourceEntry*, HICON> icons;  // shared, permanent while the session runs
     std::vector<RECT> dirty;                      // the screen's areas to present
+    std::vector<ScreenLayer> layers;              // the compositor's, kept for its room
+    // What the screen's DC draws on: nothing that shows, every pixel of the
+    // screen being a window's; made at the first GetDC(NULL).
+    std::shared_ptr<Surface> screenDcSurface;
     DesktopFace desktopFace;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/user/internal/window_dc.h"
 
-#include <map>
+#include <algorithm>
+#include <vector>
 
 #include "platform/base/rect.h"
 #include "platform/gdi/surface_dc.h"
@@ -12,7 +13,7 @@ namespace plat {
 
 namespace {
 
-std::map<HDC, HWND>& HandedOut() { return User().handedOutDCs; }
+std::vector<HDC>& HandedOut() { return User().handedOutDCs; }
 
 RECT ClientInScreen(const Window& window)
 {
@@ -37,7 +38,7 @@ HDC HandOut(Window& window, POINT screenOrigin, RECT screenClip)
     const RECT clip = Offset(screenClip, -topRect.left, -topRect.top);
     const HDC hdc = MakeSurfaceDC(top.surface, origin, IsEmpty(clip) ? RECT{} : clip);
     if (hdc)
-        HandedOut()[hdc] = window.hwnd;
+        HandedOut().push_back(hdc);
     return hdc;
 }
 
@@ -72,10 +73,13 @@ using namespace plat;
 HDC GetDC(HWND hwnd)
 {
     if (!hwnd) {
-        const auto screen = CurrentDisplay().Screen();
-        const HDC hdc = MakeSurfaceDC(screen, {0, 0}, screen->Bounds());
+        // Measuring text and making compatible bitmaps need no screen's pixels.
+        std::shared_ptr<Surface>& surface = User().screenDcSurface;
+        if (!surface)
+            surface = std::make_shared<Surface>(1, 1, PixelFormat::Xrgb32);
+        const HDC hdc = MakeSurfaceDC(surface, {0, 0}, RECT{});
         if (hdc)
-            HandedOut()[hdc] = nullptr;
+            HandedOut().push_back(hdc);
         return hdc;
     }
     Window* window = LookupWindow(hwnd);
@@ -92,7 +96,7 @@ HDC GetWindowDC(HWND hwnd)
 
 int ReleaseDC(HWND, HDC hdc)
 {
-    const auto found = HandedOut().find(hdc);
+    const auto found = std::find(HandedOut().begin(), HandedOut().end(), hdc);
     if (found == HandedOut().end())
         return 0;
     HandedOut().erase(found);

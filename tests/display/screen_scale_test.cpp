@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/display/memory_display.h"
 
 namespace {
@@ -61,32 +63,42 @@ TEST(ScreenView, RealPositionsLandOnTheLogicalPixelTheyShow)
     EXPECT_EQ(view.Border().size(), 4u);
 }
 
-// Every real pixel of a copied area is its logical pixel; nothing around it
-// is touched, whether the picture is scaled up, centred or cut.
-TEST(ScreenView, ACopyShowsEachLogicalPixelAsABlockAndTouchesNothingElse)
+// Every real pixel of a shown area is its logical pixel of the source; nothing
+// around it is touched, whether the picture is scaled up, centred or cut, and
+// wherever the source lies on the logical screen.
+TEST(ScreenView, AShownAreaShowsEachLogicalPixelAsABlockAndTouchesNothingElse)
 {
-    plat::Surface logical(4, 3, plat::PixelFormat::Xrgb32);
+    plat::Surface source(4, 3, plat::PixelFormat::Xrgb32);
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 4; ++x)
-            logical.Row(y)[x] = std::uint32_t(0x10 * (y + 1) + x + 1);
+            source.Row(y)[x] = std::uint32_t(0x10 * (y + 1) + x + 1);
     constexpr std::uint32_t kUntouched = 0xABCDEF;
     struct Case {
         SIZE real;
         int scale;
+        POINT origin;  // of the source on the logical screen
     };
-    for (const Case c : {Case{{13, 10}, 3}, Case{{4, 3}, 1}, Case{{2, 2}, 1}, Case{{9, 7}, 2}}) {
+    const Case cases[] = {
+        {{13, 10}, 3, {0, 0}}, {{4, 3}, 1, {0, 0}},  {{2, 2}, 1, {0, 0}},  {{9, 7}, 2, {0, 0}},
+        {{9, 7}, 2, {1, 1}},   {{13, 10}, 3, {-2, 1}}, {{8, 6}, 2, {2, -1}}, {{4, 3}, 1, {3, 2}},
+    };
+    std::vector<std::uint32_t> scratch(4);
+    for (const Case& c : cases) {
         const ScreenView view({4, 3}, c.real, c.scale);
         plat::Surface real(c.real.cx, c.real.cy, plat::PixelFormat::Xrgb32);
         for (int y = 0; y < real.Height(); ++y)
             std::fill(real.Row(y), real.Row(y) + real.Width(), kUntouched);
         const RECT area{1, 1, 4, 3};
-        view.Copy(logical, area, real.Row(0), std::size_t(real.Width()) * 4);
+        view.Show(source, c.origin, area, real.Row(0), std::size_t(real.Width()) * 4, scratch.data());
         for (int y = 0; y < real.Height(); ++y)
             for (int x = 0; x < real.Width(); ++x) {
                 const POINT at = view.ToLogical({x, y});
-                const bool copied = at.x >= area.left && at.x < area.right && at.y >= area.top && at.y < area.bottom;
-                EXPECT_EQ(real.Row(y)[x], copied ? logical.Row(at.y)[at.x] : kUntouched)
-                    << c.real.cx << "x" << c.real.cy << " at " << x << "," << y;
+                const POINT from{at.x - c.origin.x, at.y - c.origin.y};
+                const bool shown = at.x >= area.left && at.x < area.right && at.y >= area.top &&
+                                   at.y < area.bottom && source.Contains(from.x, from.y);
+                EXPECT_EQ(real.Row(y)[x], shown ? source.Row(from.y)[from.x] : kUntouched)
+                    << c.real.cx << "x" << c.real.cy << " from " << c.origin.x << "," << c.origin.y << " at " << x
+                    << "," << y;
             }
     }
 }
@@ -94,24 +106,38 @@ TEST(ScreenView, ACopyShowsEachLogicalPixelAsABlockAndTouchesNothingElse)
 TEST(MemoryDisplay, ShowsTheLogicalScreenScaledAndMapsScriptedPositionsDown)
 {
     plat::MemoryDisplay display({3840, 2160}, 2);
-    EXPECT_EQ(display.Screen()->Width(), 1920);
-    EXPECT_EQ(display.Screen()->Height(), 1080);
-    display.Screen()->Row(540)[960] = 0x123456;
+    EXPECT_EQ(display.ScreenSize().cx, 1920);
+    EXPECT_EQ(display.ScreenSize().cy, 1080);
+    plat::Surface window(1920, 1080, plat::PixelFormat::Xrgb32);
+    window.Row(540)[960] = 0x123456;
+    EXPECT_TRUE(display.BeginFrame()) << "the first frame shows the whole screen";
     const RECT changed{960, 540, 961, 541};
+    display.Show(window, {0, 0}, changed);
     display.Present({&changed, 1});
     for (const POINT p : {POINT{1920, 1080}, POINT{1921, 1081}})
         EXPECT_EQ(display.ShownPixels().Row(p.y)[p.x], 0x123456u);
     EXPECT_EQ(display.ShownPixels().Row(1082)[1920], 0u);
+    EXPECT_FALSE(display.BeginFrame());
 
+    const auto wait = [&display] {
+        std::vector<plat::InputEvent> events;
+        display.Wait(std::nullopt, events);
+        return events;
+    };
     display.BeginBatch().Click({1921, 1081}).ChangeResolution({1280, 720}).BeginBatch().Click({640, 360}).EndBatch();
-    const std::vector<plat::InputEvent> first = display.Wait(std::nullopt);
+    const std::vector<plat::InputEvent> first = wait();
     ASSERT_EQ(first.size(), 3u);
     EXPECT_EQ(first[1].point.x, 960);
     EXPECT_EQ(first[1].point.y, 540);
-    EXPECT_TRUE(display.Wait(std::nullopt).empty()) << "the new resolution";
+    EXPECT_TRUE(wait().empty()) << "the new resolution";
     EXPECT_EQ(display.ShownPixels().Width(), 1280);
+    EXPECT_EQ(display.ShownPixels().Row(360)[640], 0u) << "a new real screen starts black";
+    ASSERT_TRUE(display.BeginFrame()) << "the picture is lost: the window system shows it whole";
+    const RECT all = window.Bounds();
+    display.Show(window, {0, 0}, all);
+    display.Present({&all, 1});
     EXPECT_EQ(display.ShownPixels().Row(360)[640], 0x123456u) << "shown again, centred";
-    const std::vector<plat::InputEvent> second = display.Wait(std::nullopt);
+    const std::vector<plat::InputEvent> second = wait();
     ASSERT_EQ(second.size(), 3u);
     EXPECT_EQ(second[1].point.x, 960);
     EXPECT_EQ(second[1].point.y, 540);

@@ -1,10 +1,11 @@
 // The SDL display alone on a real X server: it shows a known picture, echoes
 // the input it receives on standard output, one event a line, marks each
-// mouse press with a green square presented on its own (and a yellow one
-// drawn at the top left but not presented, which must not show), beeps on B,
-// and ends on Escape.
+// mouse press with a green square shown and presented on its own (and a
+// yellow one drawn at the top left but not shown, which must not show), beeps
+// on B, and ends on Escape.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/display/sdl_display.h"
 #include "platform/user/input.h"
@@ -23,6 +24,16 @@ void Fill(plat::Surface& screen, const RECT& area, std::uint32_t pixel)
     for (LONG y = std::max<LONG>(area.top, 0); y < std::min<LONG>(area.bottom, screen.Height()); ++y)
         for (LONG x = std::max<LONG>(area.left, 0); x < std::min<LONG>(area.right, screen.Width()); ++x)
             screen.Row(y)[x] = pixel;
+}
+
+// One frame: the area of the picture, shown and presented; all of it when
+// the display lost its picture (its first frame, a new size).
+void Show(plat::SdlDisplay& display, const plat::Surface& screen, RECT area)
+{
+    if (display.BeginFrame())
+        area = screen.Bounds();
+    display.Show(screen, {0, 0}, area);
+    display.Present({&area, 1});
 }
 
 const char* ButtonName(plat::MouseButton button)
@@ -46,7 +57,7 @@ bool Echo(plat::SdlDisplay& display, plat::Surface& screen, const plat::InputEve
         const RECT mark{event.point.x, event.point.y, event.point.x + kMark, event.point.y + kMark};
         Fill(screen, mark, kGreen);
         Fill(screen, {0, 0, kMark, kMark}, kYellow);
-        display.Present({&mark, 1});
+        Show(display, screen, mark);
         return false;
     }
     case plat::InputKind::KeyDown:
@@ -75,15 +86,18 @@ int main()
         std::fprintf(stderr, "xvfb_display_program: %s\n", error.message.c_str());
         return 1;
     }
-    plat::Surface& screen = *display->Screen();
+    plat::Surface screen(int(display->ScreenSize().cx), int(display->ScreenSize().cy), plat::PixelFormat::Xrgb32);
     Fill(screen, screen.Bounds(), kRed);
     Fill(screen, {screen.Width() - kCorner, screen.Height() - kCorner, screen.Width(), screen.Height()}, kBlue);
-    const RECT all = screen.Bounds();
-    display->Present({&all, 1});
+    Show(*display, screen, screen.Bounds());
     std::printf("ready %dx%d\n", screen.Width(), screen.Height());
     std::fflush(stdout);
+    std::vector<plat::InputEvent> events;
     for (;;) {
-        for (const plat::InputEvent& event : display->Wait(std::nullopt)) {
+        events.clear();
+        display->Wait(std::nullopt, events);
+        Show(*display, screen, {});
+        for (const plat::InputEvent& event : events) {
             const bool end = Echo(*display, screen, event);
             std::fflush(stdout);
             if (end)
