@@ -7,7 +7,7 @@
 #include "app/command_line.h"
 #include "app/simulation_app.h"
 #include "platform/display/sdl_display.h"
-#include "platform/session/resource_fonts.h"
+#include "platform/session/background_font_check.h"
 #include "platform/session/session.h"
 
 namespace {
@@ -33,17 +33,25 @@ int main(int argc, char* argv[])
     case CCommandLine::Action::Run:
         break;
     }
-    // The faces the resources ask for, before any window: a substitute is
-    // named, and without any font there is no text to show at all.
-    const plat::FontCheck fonts = plat::CheckResourceFonts();
-    for (const std::string& strWarning : fonts.warnings)
-        std::fprintf(stderr, "tourbelin: %s\n", strWarning.c_str());
-    if (!fonts.Usable()) {
-        std::fprintf(stderr, "tourbelin: %s\n", fonts.failure.c_str());
+    // The faces the resources ask for are checked while the desktop's driver
+    // starts, and known before any window: a substitute is named, and
+    // without any font there is no text to show at all, whatever the display.
+    plat::BackgroundFontCheck fontCheck;
+    bool bWarned = false;
+    const auto fontsUsable = [&fontCheck, &bWarned] {
+        const plat::FontCheck& fonts = fontCheck.Result();
+        if (!bWarned)
+            for (const std::string& strWarning : fonts.warnings)
+                std::fprintf(stderr, "tourbelin: %s\n", strWarning.c_str());
+        bWarned = true;
+        return fonts.Usable();
+    };
+    plat::DisplayError error;
+    const auto pDisplay = plat::SdlDisplay::Open("Tourbelin", line.m_options, error, fontsUsable);
+    if (!fontsUsable()) {
+        std::fprintf(stderr, "tourbelin: %s\n", fontCheck.Result().failure.c_str());
         return kExitCannotStart;
     }
-    plat::DisplayError error;
-    const auto pDisplay = plat::SdlDisplay::Open("Tourbelin", line.m_options, error);
     if (!pDisplay) {
         std::fprintf(stderr, "tourbelin: %s\n", error.message.c_str());
         if (error.badOption) {

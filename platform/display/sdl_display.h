@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,9 +27,11 @@ struct DisplayError {
 class SdlDisplay final : public Display {
 public:
     // The window as the options ask; null, with the reason in error, when
-    // there is no display to open.
+    // there is no display to open. beforeWindow, when given, is asked once
+    // the desktop answers and before any window exists: false opens none
+    // (and leaves error empty).
     static std::unique_ptr<SdlDisplay> Open(const std::string& title, const ScreenOptions& options,
-                                            DisplayError& error);
+                                            DisplayError& error, const std::function<bool()>& beforeWindow = {});
 
     std::shared_ptr<Surface> Screen() override { return m_screen; }
     void Present(std::span<const RECT> changed) override;
