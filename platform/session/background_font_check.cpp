@@ -1,6 +1,7 @@
 #include "platform/session/background_font_check.h"
 
 #include <locale.h>
+#include <malloc.h>
 
 #include <system_error>
 
@@ -35,6 +36,10 @@ private:
 
 BackgroundFontCheck::BackgroundFontCheck()
 {
+    // The program is single-threaded but for this thread: what fontconfig
+    // allocates here belongs in the one heap, not in an arena of the thread's
+    // own that would stay resident after it.
+    mallopt(M_ARENA_MAX, 1);
     try {
         m_thread = std::thread([this] {
             const ThreadCLocale locale;
