@@ -1,5 +1,7 @@
 // Tourbelin's entry point: the command line, the desktop display, then the
 // application object's run.
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -18,6 +20,11 @@ CSimulationApp theApp;
 
 int main(int argc, char* argv[])
 {
+    // Pictures of a megabyte and more get pages of their own and give them
+    // back when freed. By default the heap takes any block up to the size of
+    // the largest one freed so far: after the first full-screen picture goes,
+    // freed pictures leave holes in it that stay resident.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     const CCommandLine line =
         CCommandLine::Parse({argv + (argc > 0 ? 1 : 0), argv + argc}, std::getenv("TOURBELIN_SCALE"));
     switch (line.m_action) {
