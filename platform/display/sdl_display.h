@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,9 +28,11 @@ struct DisplayError {
 class SdlDisplay final : public Display {
 public:
     // The window as the options ask; null, with the reason in error, when
-    // there is no display to open.
+    // there is no display to open. beforeWindow, when given, is asked once
+    // the desktop answers and before any window exists: false opens none
+    // (and leaves error empty).
     static std::unique_ptr<SdlDisplay> Open(const std::string& title, const ScreenOptions& options,
-                                            DisplayError& error);
+                                            DisplayError& error, const std::function<bool()>& beforeWindow = {});
 
     SIZE ScreenSize() const override { return m_view.Logical(); }
     bool BeginFrame() override;

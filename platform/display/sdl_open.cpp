@@ -39,7 +39,7 @@ int ScreenUnderPointer()
 }  // namespace
 
 std::unique_ptr<SdlDisplay> SdlDisplay::Open(const std::string& title, const ScreenOptions& options,
-                                             DisplayError& error)
+                                             DisplayError& error, const std::function<bool()>& beforeWindow)
 {
     const std::string desktop = DesktopName();
     const auto fail = [&error, &desktop](const std::string& reason) {
@@ -81,6 +81,10 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const std::string& title, const Scr
         SDL_GetDisplayBounds(screen, &bounds) != 0)
         return fail(SDL_GetError());
     const auto [scale, logical, shown] = ChooseLayout({mode.w, mode.h}, options);
+    if (beforeWindow && !beforeWindow()) {
+        SDL_Quit();
+        return nullptr;
+    }
 
     std::unique_ptr<SDL_Window, WindowDeleter> window;
     if (options.window) {

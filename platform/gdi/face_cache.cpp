@@ -12,11 +12,15 @@ constexpr LONG kBoldWeight = 600;  // semi-bold and heavier draw bold
 
 }  // namespace
 
+FaceStyle StyleOf(const LOGFONT& logFont)
+{
+    return {std::string(logFont.lfFaceName, strnlen(logFont.lfFaceName, LF_FACESIZE)),
+            logFont.lfWeight >= kBoldWeight, logFont.lfItalic != 0};
+}
+
 FaceRequest RequestFace(const LOGFONT& logFont)
 {
-    const bool bold = logFont.lfWeight >= kBoldWeight;
-    const bool italic = logFont.lfItalic != 0;
-    const std::string name(logFont.lfFaceName, strnlen(logFont.lfFaceName, LF_FACESIZE));
+    const auto [name, bold, italic] = StyleOf(logFont);
     FaceRequest request;
     request.file = MatchFace(name, bold, italic);
     request.size = SizeRequest{logFont.lfHeight};

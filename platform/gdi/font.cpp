@@ -28,6 +28,8 @@ LOGFONT MakeLogFont(LONG height, LONG weight, const char* face)
     return logFont;
 }
 
+}  // namespace
+
 LOGFONT StockLogFont(int index)
 {
     switch (index) {
@@ -44,8 +46,6 @@ LOGFONT StockLogFont(int index)
         return MakeLogFont(16, FW_BOLD, "System");
     }
 }
-
-}  // namespace
 
 FontObject::FontObject(const LOGFONT& logFont)
     : GdiObject(kKind), m_logFont(logFont), m_request(RequestFace(logFont))

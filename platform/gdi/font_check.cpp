@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
+#include "platform/gdi/internal/face_cache.h"
+#include "platform/gdi/internal/font.h"
 #include "platform/gdi/internal/font_match.h"
 #include "platform/gdi/internal/known_faces.h"
 
@@ -22,6 +25,18 @@ FaceResolution ResolveFaceName(std::string_view faceName)
         resolution.package = std::string(known->standIn->package);
     }
     return resolution;
+}
+
+void SettleFaces(std::span<const std::string> faceNames)
+{
+    std::vector<FaceStyle> faces;
+    for (const std::string& name : faceNames)
+        for (const bool bold : {false, true})
+            for (const bool italic : {false, true})
+                faces.push_back({name, bold, italic});
+    for (int index = OEM_FIXED_FONT; index <= DEFAULT_GUI_FONT; ++index)
+        faces.push_back(StyleOf(StockLogFont(index)));
+    SettleFaceFiles(faces);
 }
 
 }  // namespace plat

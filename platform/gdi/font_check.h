@@ -2,6 +2,7 @@
 // check the program makes at start, before any session or display exists.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,5 +18,10 @@ struct FaceResolution {
 
 // The regular face of the name, as fonts made with it will draw it.
 FaceResolution ResolveFaceName(std::string_view faceName);
+
+// The files of the faces the program draws in, found once at start for the
+// whole run: each name in every style and the stock fonts' faces. Then
+// fontconfig's configuration is let go; a name not among them reads it again.
+void SettleFaces(std::span<const std::string> faceNames);
 
 }  // namespace plat

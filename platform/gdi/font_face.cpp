@@ -127,14 +127,18 @@ FontFace::~FontFace()
 
 double FontFace::Open(const FaceFile& file, SizeRequest size, double widthScale)
 {
-    if (file.path.empty() || !m_library->Get() ||
-        FT_New_Face(m_library->Get(), file.path.c_str(), file.index, &m_face) != 0) {
+    if (!file.path.empty() && m_library->Get())
+        m_file = OpenFontFile(file.path);
+    if (!m_file || FT_New_Memory_Face(m_library->Get(), m_file->Bytes().data(), FT_Long(m_file->Bytes().size()),
+                                      file.index, &m_face) != 0) {
         m_face = nullptr;
+        m_file.reset();
         return widthScale;
     }
     if (!FT_IS_SCALABLE(m_face) || m_face->units_per_EM == 0) {
         FT_Done_Face(m_face);
         m_face = nullptr;
+        m_file.reset();
         return widthScale;
     }
     // The metrics of the face asked for where the program knows them, so

@@ -37,11 +37,36 @@ struct ConfigDeleter {
     void operator()(FcConfig* config) const { FcConfigDestroy(config); }
 };
 
-// Read once per process: fontconfig takes FONTCONFIG_FILE when it loads.
+// Read when a name is first looked up, and again after the faces were
+// settled: fontconfig takes FONTCONFIG_FILE when it loads.
+struct LoadedConfig {
+    std::unique_ptr<FcConfig, ConfigDeleter> config;
+    bool loaded = false;
+};
+
+LoadedConfig& TheConfig()
+{
+    static LoadedConfig config;
+    return config;
+}
+
 FcConfig* Config()
 {
-    static const std::unique_ptr<FcConfig, ConfigDeleter> config(FcInitLoadConfigAndFonts());
-    return config.get();
+    LoadedConfig& held = TheConfig();
+    if (!held.loaded) {
+        held.config.reset(FcInitLoadConfigAndFonts());
+        held.loaded = true;
+    }
+    return held.config.get();
+}
+
+using FaceFileKey = std::tuple<std::string, bool, bool>;  // lower-case name, bold, italic
+
+// The files settled at start, for the whole process.
+std::map<FaceFileKey, FaceFile>& Settled()
+{
+    static std::map<FaceFileKey, FaceFile> settled;
+    return settled;
 }
 
 struct Candidate {
@@ -226,17 +251,40 @@ FaceFile Resolve(const std::string& lowerName, bool bold, bool italic)
 
 FaceFile FindFaceFile(std::string_view faceName, bool bold, bool italic)
 {
-    return Resolve(Lowercase(faceName), bold, italic);
+    FaceFileKey key{Lowercase(faceName), bold, italic};
+    if (const auto settled = Settled().find(key); settled != Settled().end()) {
+        return settled->second;
+    }
+    return Resolve(std::get<0>(key), bold, italic);
 }
 
 FaceFile MatchFace(std::string_view faceName, bool bold, bool italic)
 {
     auto& cache = Gdi().faceFiles;
-    std::tuple key{Lowercase(faceName), bold, italic};
+    FaceFileKey key{Lowercase(faceName), bold, italic};
     if (const FaceFile* found = cache.Find(key)) {
         return *found;
     }
+    if (const auto settled = Settled().find(key); settled != Settled().end()) {
+        return cache.Insert(key, settled->second);
+    }
     return cache.Insert(key, Resolve(std::get<0>(key), bold, italic));
 }
+
+void SettleFaceFiles(std::span<const FaceStyle> faces)
+{
+    for (const FaceStyle& face : faces) {
+        FaceFileKey key{Lowercase(face.name), face.bold, face.italic};
+        if (!Settled().contains(key)) {
+            FaceFile file = Resolve(std::get<0>(key), face.bold, face.italic);
+            Settled().emplace(std::move(key), std::move(file));
+        }
+    }
+    LoadedConfig& held = TheConfig();
+    held.config.reset();
+    held.loaded = false;
+}
+
+bool FontConfigurationLoaded() { return TheConfig().loaded; }
 
 }  // namespace plat

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -11,6 +12,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/internal/font_face.h"
 #include "platform/gdi/internal/face_cache.h"
+#include "platform/gdi/internal/font_file.h"
 #include "platform/gdi/internal/font_match.h"
 #include "platform/gdi/internal/freetype_library.h"
 #include "platform/gdi/internal/lru_cache.h"
@@ -31,6 +33,8 @@ struct GdiState {
 
     // Every face holds the library too, so it outlives the faces still in use.
     std::shared_ptr<FreeTypeLibrary> freetype = std::make_shared<FreeTypeLibrary>();
+    // The font files mapped for the faces open now, by path; each face holds its own.
+    std::map<std::string, std::weak_ptr<const FontFileBytes>> fontFiles;
     // Face name (lowercase), bold, italic: the files found for the last names asked for.
     LruCache<std::tuple<std::string, bool, bool>, FaceFile> faceFiles{kFaceNameCacheCapacity};
     // The faces opened for the fonts used last; the fonts themselves hold

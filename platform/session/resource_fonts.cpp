@@ -139,10 +139,14 @@ std::vector<std::string> ResourceFaceNames()
 
 FontCheck CheckResourceFonts()
 {
+    // Every face the program draws in is found now, so that no first paint
+    // waits for fontconfig; the check itself then reads what was found.
+    const std::vector<std::string> faces = ResourceFaceNames();
+    SettleFaces(faces);
     FontCheck check;
     std::vector<std::string> missing;
     std::string package;
-    for (const std::string& face : ResourceFaceNames()) {
+    for (const std::string& face : faces) {
         const FaceResolution found = ResolveFaceName(face);
         if (package.empty())
             package = found.package;

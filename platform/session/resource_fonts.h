@@ -27,7 +27,8 @@ struct FontCheck {
     bool Usable() const { return failure.empty(); }
 };
 
-// Resolves each face of the resource set; needs no session.
+// Resolves each face of the resource set; needs no session. The files found
+// stay known for the rest of the process (SettleFaces).
 FontCheck CheckResourceFonts();
 
 }  // namespace plat

@@ -14,6 +14,7 @@
 #include "platform/gdi/font_check.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/text.h"
+#include "platform/session/background_font_check.h"
 #include "platform/session/resource_fonts.h"
 #include "resources/resource.h"
 #include "simulation/gas_dialog.h"
@@ -58,6 +59,19 @@ TEST(DejaVuOnly, EachFaceOfTheResourcesIsNamedWithTheFaceUsedAndThePackage)
         EXPECT_TRUE(Contains(line, standIns[i])) << line;
         EXPECT_EQ(line.find('\n'), std::string::npos) << "one line";
     }
+}
+
+// Made on its own thread while the caller goes on, the check answers as
+// in place: the same lines in the same order, asked for once or twice.
+TEST(DejaVuOnly, TheCheckInTheBackgroundAnswersAsTheCheckInPlace)
+{
+    REQUIRE_DEJAVU();
+    plat::BackgroundFontCheck background;
+    const plat::FontCheck inPlace = plat::CheckResourceFonts();
+    EXPECT_EQ(background.Result().warnings, inPlace.warnings);
+    EXPECT_EQ(background.Result().failure, inPlace.failure);
+    EXPECT_TRUE(background.Result().Usable());
+    EXPECT_EQ(background.Result().warnings.size(), 3u);
 }
 
 TEST(DejaVuOnly, NoMathematicsOrCondensedFaceStandsIn)

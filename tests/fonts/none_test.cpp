@@ -9,6 +9,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/text.h"
 #include "platform/base/rect.h"
+#include "platform/session/background_font_check.h"
 #include "platform/session/resource_fonts.h"
 #include "tests/text/logfont.h"
 #include "tests/text/memory_dc.h"
@@ -25,6 +26,15 @@ TEST(NoFont, TheCheckFailsNamingTheFacesAndThePackage)
     for (const char* face : {"\"MS Sans Serif\"", "\"Arial\"", "\"Times New Roman\"", "fonts-liberation2"})
         EXPECT_TRUE(Contains(check.failure, face)) << check.failure;
     EXPECT_EQ(check.failure.find('\n'), std::string::npos);
+}
+
+TEST(NoFont, TheCheckInTheBackgroundFailsAsTheCheckInPlace)
+{
+    plat::BackgroundFontCheck background;
+    const plat::FontCheck inPlace = plat::CheckResourceFonts();
+    EXPECT_FALSE(background.Result().Usable());
+    EXPECT_EQ(background.Result().failure, inPlace.failure);
+    EXPECT_TRUE(background.Result().warnings.empty());
 }
 
 TEST(NoFont, NoFaceIsFound)

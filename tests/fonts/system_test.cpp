@@ -6,8 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/rect.h"
 #include "platform/gdi/font_check.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/internal/font_match.h"
+#include "platform/gdi/text.h"
 #include "platform/session/resource_fonts.h"
+#include "tests/text/logfont.h"
+#include "tests/text/memory_dc.h"
 
 namespace {
 
@@ -27,6 +33,52 @@ TEST(ResourceFonts, WithTheStandInsInstalledTheCheckIsSilent)
     EXPECT_EQ(dialog.used, "Liberation Sans");
     EXPECT_TRUE(dialog.fits);
     EXPECT_EQ(plat::ResolveFaceName("times new roman").used, "Liberation Serif");
+}
+
+// True when some text drew ink into a fresh DC in the font.
+bool DrawsInk(const LOGFONT& logFont)
+{
+    const text_test::MemoryDC dc(120, 30, RGB(255, 255, 255));
+    const text_test::ScopedFont font(dc.Get(), logFont);
+    RECT rect{0, 0, 120, 30};
+    DrawText(dc.Get(), "Retour", -1, &rect, DT_SINGLELINE);
+    return !plat::IsEmpty(dc.InkBounds());
+}
+
+// After the check, every face the program draws in is known without
+// fontconfig's configuration, which it lets go; a name outside them reads
+// the configuration again and finds what it found before, and draws.
+TEST(SettledFaces, TheCheckLetsTheConfigurationGoAndAnotherNameReadsItAgain)
+{
+    const plat::FaceFile before = plat::FindFaceFile("Police inconnue", true, false);
+    ASSERT_FALSE(before.path.empty());
+    EXPECT_TRUE(plat::FontConfigurationLoaded());
+
+    EXPECT_TRUE(plat::CheckResourceFonts().Usable());
+    EXPECT_FALSE(plat::FontConfigurationLoaded());
+    for (const std::string& face : plat::ResourceFaceNames())
+        for (const bool bold : {false, true})
+            for (const bool italic : {false, true}) {
+                const plat::FaceFile file = plat::MatchFace(face, bold, italic);
+                EXPECT_NE(file.path.find("Liberation"), std::string::npos) << face << bold << italic;
+                EXPECT_NE(file.fit, plat::FaceFit::Substitute) << face;
+            }
+    EXPECT_TRUE(DrawsInk(text_test::DialogFont(FW_BOLD)));
+    EXPECT_TRUE(DrawsInk(text_test::LogFont("ARIAL", -12)));
+    const text_test::MemoryDC dc(120, 30, RGB(255, 255, 255));
+    for (const int stock : {SYSTEM_FONT, DEFAULT_GUI_FONT, ANSI_VAR_FONT}) {
+        const HGDIOBJ previous = SelectObject(dc.Get(), GetStockObject(stock));
+        TextOut(dc.Get(), 0, 0, "Terminer", 8);
+        SelectObject(dc.Get(), previous);
+    }
+    EXPECT_FALSE(plat::IsEmpty(dc.InkBounds()));
+    EXPECT_FALSE(plat::FontConfigurationLoaded()) << "no face the program draws in needs it";
+
+    const plat::FaceFile again = plat::MatchFace("Police inconnue", true, false);
+    EXPECT_TRUE(plat::FontConfigurationLoaded());
+    EXPECT_EQ(again.path, before.path);
+    EXPECT_EQ(again.fit, before.fit);
+    EXPECT_TRUE(DrawsInk(text_test::LogFont("Police inconnue", -13, FW_BOLD)));
 }
 
 TEST(RtfFontTable, EntriesInGroupsOrInTheTablesOwnGroup)

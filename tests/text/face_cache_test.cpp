@@ -4,14 +4,18 @@
 // its face was forgotten and opened again.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/base/cp1252.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_state.h"
 #include "platform/gdi/internal/face_cache.h"
 #include "platform/gdi/internal/font.h"
+#include "platform/gdi/internal/font_file.h"
 #include "platform/gdi/internal/lru_cache.h"
 #include "platform/gdi/text.h"
 #include "tests/text/logfont.h"
@@ -172,6 +176,47 @@ TEST(FaceCache, MeasuringKeepsNoMasks)
     face->GetGlyph(U'N');
     EXPECT_GT(face->GlyphBytes(), measured + 192 * 50) << "the mask of one large letter";
     EXPECT_EQ(face->TextWidth("Nombre de particules"), width) << "drawing changes no advance";
+}
+
+// How many times the process maps the file now.
+int MappingsOf(const std::string& path)
+{
+    std::ifstream maps("/proc/self/maps");
+    int count = 0;
+    for (std::string line; std::getline(maps, line);)
+        if (line.size() >= path.size() && line.compare(line.size() - path.size(), path.size(), path) == 0)
+            ++count;
+    return count;
+}
+
+// Each size of a face is a face of its own, and the dialogs use several
+// sizes of one file: the file is mapped once for all of them, while any of
+// them is open, and mapped again when a face of it opens after they all went.
+TEST(FontFiles, EachFileIsMappedOnceForAllTheFacesOpenOfIt)
+{
+    const std::string path = plat::MatchFace("Arial", false, false).path;
+    ASSERT_FALSE(path.empty());
+    std::vector<std::shared_ptr<plat::FontFace>> held;
+    for (LONG height : {-11, -12, -14, -20, 16})
+        held.push_back(plat::AcquireFace(LogFont("Arial", height)));
+    EXPECT_EQ(MappingsOf(path), 1);
+
+    held.clear();
+    for (LONG height = -12; height >= -12 - LONG(plat::kFaceCacheCapacity); --height)
+        plat::AcquireFace(LogFont("Times New Roman", height));
+    EXPECT_EQ(MappingsOf(path), 0) << "no face of the file is left open";
+
+    MemoryDC first(160, 20, kWhite);
+    DrawCaption(first, LogFont("Arial", -11));
+    EXPECT_EQ(MappingsOf(path), 1);
+    EXPECT_NE(first.InkBounds().right, 0) << "the caption has ink";
+}
+
+TEST(FontFiles, AFileThatCannotBeReadMapsToNothing)
+{
+    EXPECT_EQ(plat::OpenFontFile("/nonexistent/Tourbelin.ttf"), nullptr);
+    EXPECT_EQ(plat::OpenFontFile("/usr/share/fonts"), nullptr) << "a folder";
+    EXPECT_EQ(plat::OpenFontFile("/dev/null"), nullptr) << "not a regular file";
 }
 
 // Every new face name is looked up once, and only the last ones are kept.

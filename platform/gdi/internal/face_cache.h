@@ -43,6 +43,9 @@ struct FaceRequest {
     FaceKey key;
 };
 
+// The face name and the style a logical font asks for.
+FaceStyle StyleOf(const LOGFONT& logFont);
+
 // The request of a logical font, its face name resolved through fontconfig.
 FaceRequest RequestFace(const LOGFONT& logFont);
 

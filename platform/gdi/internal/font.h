@@ -38,5 +38,7 @@ FontObject& FontOrDefault(HFONT font);
 // The stock font with that index (OEM_FIXED_FONT ... DEFAULT_GUI_FONT), or
 // null for any other index. Stock fonts are permanent handles.
 HFONT GetStockFont(int index);
+// The logical font a stock font is made from (the system font's for an index that has none).
+LOGFONT StockLogFont(int index);
 
 }  // namespace plat

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/gdi/internal/font_file.h"
 #include "platform/gdi/internal/font_match.h"
 #include "platform/gdi/internal/freetype_library.h"
 #include "platform/gdi/internal/glyph_cache.h"
@@ -58,6 +59,7 @@ private:
     void Synthesize(const DesignMetrics* design, SizeRequest size, double widthScale);
 
     std::shared_ptr<FreeTypeLibrary> m_library;
+    std::shared_ptr<const FontFileBytes> m_file;  // the bytes m_face reads, while it lives
     FT_Face m_face = nullptr;
     FaceMetrics m_metrics;
     std::optional<GlyphCache> m_glyphs;  // only with an opened face

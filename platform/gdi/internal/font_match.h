@@ -2,6 +2,7 @@
 // fontconfig. There is always an answer while any font is installed.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -39,9 +40,24 @@ struct FaceFile {
 // out in. The last names asked for are remembered (a bounded number of them).
 FaceFile MatchFace(std::string_view faceName, bool bold, bool italic);
 
-// The same answer, found afresh without the session's memory of names: for
-// the check at start, before any session exists.
+// The same answer without the session's memory of names (but with the
+// files settled at start): for the check at start, before any session exists.
 FaceFile FindFaceFile(std::string_view faceName, bool bold, bool italic);
+
+struct FaceStyle {
+    std::string name;
+    bool bold = false;
+    bool italic = false;
+};
+
+// Finds the file of each face now and keeps it for the rest of the process,
+// then lets fontconfig's configuration go (a few hundred kilobytes): the
+// faces the program draws in are all known at start, and a name not among
+// them loads the configuration again. For the check at start.
+void SettleFaceFiles(std::span<const FaceStyle> faces);
+
+// Whether fontconfig's configuration is in memory now (for tests).
+bool FontConfigurationLoaded();
 
 // How many names MatchFace remembers at most.
 inline constexpr std::size_t kFaceNameCacheCapacity = 64;
