@@ -74,6 +74,7 @@ void BM_Tick(benchmark::State& state)
     }
     state.counters["wall hits per tick"] =
         benchmark::Counter(double(g_nWallHits), benchmark::Counter::kAvgIterations);
+    state.SetLabel("target: at most 10 us");
 }
 BENCHMARK(BM_Tick)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
