@@ -30,7 +30,8 @@ constexpr UINT_PTR kTick = 1;
 constexpr UINT_PTR kStart = 100;
 // The first message of the application's own range: nothing here posts it.
 constexpr UINT kNoMessage = 0x8000;
-// The virtual time by which the screen runs as it will from then on.
+// The count check rebuilds the population a second after the start; from
+// this virtual time on the screen runs as it will.
 constexpr plat::Millis kSteady = 1100;
 
 // With repetitions, the fastest run is the figure least disturbed by other
