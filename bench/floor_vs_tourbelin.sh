@@ -188,7 +188,8 @@ case_runs() {
     done
 }
 
-echo "floor_vs_tourbelin.sh $build $seconds: $rounds measured round(s) of $seconds s, $starts starts per program and case"
+echo "floor_vs_tourbelin.sh $build $seconds: $rounds measured round(s) of $seconds s," \
+    "$starts starts per program and case"
 echo "load average at the start: $(cut -d' ' -f1-3 /proc/loadavg)"
 case_runs "1920x1080" 1920x1080 "" 216x186 1
 case_runs "3840x2160 k=1" 3840x2160 "--scale 1" 216x186 1
