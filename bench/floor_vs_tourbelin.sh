@@ -61,10 +61,24 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# xvfb_start sets its own exit trap: the script's cleanup stops the server too.
+# start_server WIDTHxHEIGHT. Other scripts start servers on the same machine:
+# one may have taken the display number at the same moment, and answered
+# xvfb_start in place of ours, which could not start. Ours must still run, at
+# the size asked for; else the next free number. xvfb_start sets its own exit
+# trap: the script's cleanup stops the server too.
 start_server() {
-    xvfb_start "$1" || return 1
-    trap cleanup EXIT
+    tries=0
+    while [ "$tries" -lt 5 ]; do
+        xvfb_start "$1" || return 1
+        trap cleanup EXIT
+        sleep 0.2
+        if kill -0 "$XVFB_PID" 2>/dev/null && xdpyinfo 2>/dev/null | grep -q "dimensions: *$1 pixels"; then
+            return 0
+        fi
+        xvfb_stop
+        tries=$((tries + 1))
+    done
+    return 1
 }
 
 note() {
