@@ -1,15 +1,21 @@
-// One whole frame of the running simulation screen on the memory display:
-// the tick (WM_TIMER 1 moving 200 particles), the paint of the gas region
-// through its off-screen image, the composition of the screen and the
-// present. BM_Frame times one 55 ms period of the dialog's own modal loop,
-// the virtual clock jumping from tick to tick; BM_FrameStages takes the same
-// work through the message path piece by piece, to show where the time goes.
+// One whole frame of the running simulation screen on the memory display,
+// as the program shows it: the dialog over the full-screen backdrop on a
+// 1920 x 1080 logical screen, at scale 1 or 2. A frame is the tick (WM_TIMER 1
+// moving 200 particles), the paint of the gas region through its off-screen
+// image, the composition of the screen and the present. BM_Frame times one
+// 55 ms period of the dialog's own modal loop, the virtual clock jumping from
+// tick to tick; BM_FrameStages takes the same work through the message path
+// piece by piece, to show where the time goes. Every heap allocation of the
+// process is counted (bench/support/allocation_count.cpp).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "backdrop/backdrop_wnd.h"
+#include "bench/support/allocation_count.h"
 #include "platform/afx/msgmap.h"
 #include "platform/afx/winapp.h"
 #include "platform/display/memory_display.h"
@@ -24,6 +30,9 @@ constexpr UINT_PTR kTick = 1;
 constexpr UINT_PTR kStart = 100;
 // The first message of the application's own range: nothing here posts it.
 constexpr UINT kNoMessage = 0x8000;
+// The count check rebuilds the population a second after the start; from
+// this virtual time on the screen runs as it will.
+constexpr plat::Millis kSteady = 1100;
 
 // With repetitions, the fastest run is the figure least disturbed by other
 // work on a shared machine.
@@ -64,11 +73,17 @@ BEGIN_MESSAGE_MAP(CTimedGasDialog, CGasDialog)
     ON_WM_TIMER()
 END_MESSAGE_MAP()
 
-// The screen, its session and the application, as the program has them.
+// The screen, its session, the application and the backdrop, as the program has them.
 struct Screen {
-    plat::MemoryDisplay display{{1024, 768}};
+    explicit Screen(int nScale) : display{{1920 * nScale, 1080 * nScale}, nScale} { g_pBackdrop = &backdrop; }
+    ~Screen() { g_pBackdrop = nullptr; }
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+
+    plat::MemoryDisplay display;
     plat::DisplaySession session{display};
     CWinApp app{"bench"};
+    CBackdropWnd backdrop;
     CTimedGasDialog dialog;
 
     // The run never ends on its own: the benchmark ends the dialog.
@@ -79,29 +94,50 @@ struct Screen {
     }
 };
 
-void ReportPresents(benchmark::State& state, int nPresents)
-{
-    state.counters["presents per frame"] =
-        benchmark::Counter(double(nPresents), benchmark::Counter::kAvgIterations);
-}
+// What the frames from one point on did: presents and heap allocations.
+class FrameCounts {
+public:
+    explicit FrameCounts(const plat::MemoryDisplay& display)
+        : m_display(display), m_nPresents(display.PresentCount()), m_allocations(bench::AllocationsSoFar())
+    {
+    }
+
+    void Report(benchmark::State& state) const
+    {
+        bench::ReportAllocations(state, m_allocations);
+        state.counters["presents per frame"] =
+            benchmark::Counter(double(m_display.PresentCount() - m_nPresents), benchmark::Counter::kAvgIterations);
+    }
+
+private:
+    const plat::MemoryDisplay& m_display;
+    int m_nPresents;
+    bench::Allocations m_allocations;
+};
 
 // Each period runs from one tick to the next: paint, composition and
 // present of the frame, the wait (no time on the virtual clock), the timer
-// message and the tick. The other timers fire in their turn, as in the program.
+// message and the tick. The other timers fire in their turn, as in the
+// program. Timing and counts start once the count check has rebuilt the
+// population, a second after the start, and stop before the dialog ends.
 void BM_Frame(benchmark::State& state)
 {
-    Screen screen;
-    int nFirstPresent = -1;
+    Screen screen(int(state.range(0)));
+    std::optional<FrameCounts> counts;
     screen.dialog.m_fnAfterTick = [&](CTimedGasDialog& d) {
-        if (nFirstPresent < 0)
-            nFirstPresent = screen.display.PresentCount();
-        if (!state.KeepRunning())
+        if (screen.display.Now() < kSteady)
+            return;
+        if (!counts)
+            counts.emplace(screen.display);
+        if (!state.KeepRunning()) {
+            counts->Report(state);
             d.EndDialog(IDOK);
+        }
     };
     screen.Run();
-    ReportPresents(state, screen.display.PresentCount() - nFirstPresent);
+    state.SetLabel("target: at most 60 us and 5 allocations a frame");
 }
-BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_Frame)->ArgName("scale")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
 // The frame's pieces, each stage adding one: 0 the tick alone, 1 and the
 // paint of the invalidated frame, 2 and the composition and present that an
@@ -109,11 +145,11 @@ BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fas
 void BM_FrameStages(benchmark::State& state)
 {
     const auto nStage = state.range(0);
-    Screen screen;
+    Screen screen(1);
     screen.dialog.m_fnStart = [&](CTimedGasDialog& d) {
         const HWND hWnd = d.GetSafeHwnd();
-        const int nPresents = screen.display.PresentCount();
         MSG msg;
+        const FrameCounts counts(screen.display);
         for (auto _ : state) {
             ::SendMessage(hWnd, WM_TIMER, kTick, 0);
             if (nStage >= 1)
@@ -123,10 +159,12 @@ void BM_FrameStages(benchmark::State& state)
             if (nStage >= 2)
                 ::PeekMessage(&msg, nullptr, kNoMessage, kNoMessage, PM_NOREMOVE);
         }
-        ReportPresents(state, screen.display.PresentCount() - nPresents);
+        counts.Report(state);
         d.EndDialog(IDOK);
     };
     screen.Run();
+    static const char* const kStages[] = {"tick", "tick and paint", "tick, paint and composition"};
+    state.SetLabel(kStages[nStage]);
 }
 BENCHMARK(BM_FrameStages)
     ->ArgName("stage")

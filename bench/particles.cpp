@@ -78,6 +78,7 @@ void RunTicks(benchmark::State& state, void (Gas::*pfnTick)())
     }
     state.counters["wall hits per tick"] =
         benchmark::Counter(double(g_nWallHits), benchmark::Counter::kAvgIterations);
+    state.SetLabel("target: at most 10 us");
 }
 
 void BM_Tick(benchmark::State& state) { RunTicks(state, &Gas::Tick); }

@@ -17,3 +17,15 @@ cpu_usage() {
 resident_mb() {
     awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"
 }
+
+# cpu_ns PID: the CPU time of all the process's threads so far, in ns, from
+# the scheduler's own accounting (finer than the clock ticks of /proc/PID/stat).
+cpu_ns() {
+    cat "/proc/$1"/task/*/schedstat 2>/dev/null | awk '{ ns += $1 } END { printf "%.0f", ns }'
+}
+
+# proportional_mb PID: the process's proportional set size in MB, its shared
+# pages divided among the processes that map them.
+proportional_mb() {
+    awk '/^Pss:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/smaps_rollup"
+}
