@@ -62,11 +62,14 @@ TEST(DejaVuOnly, EachFaceOfTheResourcesIsNamedWithTheFaceUsedAndThePackage)
 }
 
 // Made on its own thread while the caller goes on, the check answers as
-// in place: the same lines in the same order, asked for once or twice.
+// in place: the same lines in the same order, asked for once or twice. The
+// check in place waits for the thread's answer, as the program's first font
+// does: fontconfig is the thread's alone until then.
 TEST(DejaVuOnly, TheCheckInTheBackgroundAnswersAsTheCheckInPlace)
 {
     REQUIRE_DEJAVU();
     plat::BackgroundFontCheck background;
+    background.Result();
     const plat::FontCheck inPlace = plat::CheckResourceFonts();
     EXPECT_EQ(background.Result().warnings, inPlace.warnings);
     EXPECT_EQ(background.Result().failure, inPlace.failure);

@@ -31,6 +31,7 @@ TEST(NoFont, TheCheckFailsNamingTheFacesAndThePackage)
 TEST(NoFont, TheCheckInTheBackgroundFailsAsTheCheckInPlace)
 {
     plat::BackgroundFontCheck background;
+    background.Result();
     const plat::FontCheck inPlace = plat::CheckResourceFonts();
     EXPECT_FALSE(background.Result().Usable());
     EXPECT_EQ(background.Result().failure, inPlace.failure);
