@@ -4,25 +4,51 @@
 
 #include "platform/gdi/internal/bitmap.h"
 #include "platform/gdi/internal/font.h"
+#include "platform/gdi/internal/recycler.h"
 #include "platform/gdi/internal/stock.h"
 #include "platform/gdi/surface_dc.h"
 
 namespace plat {
 
-DeviceContext::DeviceContext() : HandleObject(kKind), m_memory(true)
+DeviceContext::DeviceContext() : HandleObject(kKind) { BecomeMemory(); }
+
+DeviceContext::DeviceContext(std::shared_ptr<Surface> surface, POINT origin, RECT clip) : HandleObject(kKind)
 {
+    BecomeSurfaceDC(std::move(surface), origin, clip);
+}
+
+DeviceContext::~DeviceContext() { Release(); }
+
+void DeviceContext::BecomeMemory()
+{
+    Release();
+    ResetAttributes();
+    m_memory = true;
+    m_origin = {0, 0};
     Select(DefaultBitmap());
     SelectDefaults();
 }
 
-DeviceContext::DeviceContext(std::shared_ptr<Surface> surface, POINT origin, RECT clip)
-    : HandleObject(kKind), m_memory(false), m_surface(std::move(surface)), m_origin(origin)
+void DeviceContext::BecomeSurfaceDC(std::shared_ptr<Surface> surface, POINT origin, RECT clip)
 {
+    Release();
+    ResetAttributes();
+    m_memory = false;
+    m_surface = std::move(surface);
+    m_origin = origin;
     m_clip.left = std::clamp<LONG>(clip.left, 0, m_surface->Width());
     m_clip.top = std::clamp<LONG>(clip.top, 0, m_surface->Height());
     m_clip.right = std::clamp<LONG>(clip.right, m_clip.left, m_surface->Width());
     m_clip.bottom = std::clamp<LONG>(clip.bottom, m_clip.top, m_surface->Height());
     SelectDefaults();
+}
+
+void DeviceContext::ResetAttributes()
+{
+    bkColor = RGB(255, 255, 255);
+    textColor = RGB(0, 0, 0);
+    bkMode = OPAQUE;
+    position = {0, 0};
 }
 
 // Every DC starts with a stock brush, pen and font, so that whatever a
@@ -34,12 +60,15 @@ void DeviceContext::SelectDefaults()
     Select(GetStockFont(SYSTEM_FONT));
 }
 
-DeviceContext::~DeviceContext()
+void DeviceContext::Release()
 {
-    for (void* handle : m_selected) {
+    for (void*& handle : m_selected) {
         if (GdiObject* object = LookupGdiObject(handle))
             object->RemoveSelection();
+        handle = nullptr;
     }
+    m_surface.reset();
+    m_clip = {};
 }
 
 std::size_t DeviceContext::Slot(HandleKind kind)
@@ -89,11 +118,25 @@ void DeviceContext::Retarget(const Bitmap& bitmap)
     m_clip = m_surface->Bounds();
 }
 
+namespace {
+
+// A DC object from the recycler when it keeps one, else a new one.
+std::unique_ptr<DeviceContext> ReusedDC()
+{
+    Recycler* recycler = CurrentRecycler();
+    std::unique_ptr<DeviceContext> dc = recycler ? recycler->TakeDC() : nullptr;
+    return dc ? std::move(dc) : std::make_unique<DeviceContext>();
+}
+
+}  // namespace
+
 HDC MakeSurfaceDC(std::shared_ptr<Surface> surface, POINT origin, RECT clip)
 {
     if (!surface)
         return nullptr;
-    return static_cast<HDC>(RegisterHandle(std::make_unique<DeviceContext>(std::move(surface), origin, clip)));
+    std::unique_ptr<DeviceContext> dc = ReusedDC();
+    dc->BecomeSurfaceDC(std::move(surface), origin, clip);
+    return static_cast<HDC>(RegisterHandle(std::move(dc)));
 }
 
 }  // namespace plat
@@ -102,13 +145,18 @@ HDC CreateCompatibleDC(HDC hdc)
 {
     if (hdc && !plat::LookupHandleAs<plat::DeviceContext>(hdc))
         return nullptr;
-    return static_cast<HDC>(plat::RegisterHandle(std::make_unique<plat::DeviceContext>()));
+    std::unique_ptr<plat::DeviceContext> dc = plat::ReusedDC();
+    dc->BecomeMemory();
+    return static_cast<HDC>(plat::RegisterHandle(std::move(dc)));
 }
 
 BOOL DeleteDC(HDC hdc)
 {
     if (!plat::LookupHandleAs<plat::DeviceContext>(hdc))
         return FALSE;
-    plat::UnregisterHandle(hdc);
+    std::unique_ptr<plat::HandleObject> object = plat::UnregisterHandle(hdc);
+    std::unique_ptr<plat::DeviceContext> dc(static_cast<plat::DeviceContext*>(object.release()));
+    if (plat::Recycler* recycler = plat::CurrentRecycler())
+        recycler->KeepDC(std::move(dc));
     return TRUE;
 }

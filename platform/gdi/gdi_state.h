@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/base/session_part.h"
 #include "platform/gdi/gdi.h"
@@ -14,6 +15,7 @@
 #include "platform/gdi/internal/font_match.h"
 #include "platform/gdi/internal/freetype_library.h"
 #include "platform/gdi/internal/lru_cache.h"
+#include "platform/gdi/internal/recycler.h"
 #include "platform/gdi/text.h"
 
 namespace plat {
@@ -42,6 +44,9 @@ struct GdiState {
         std::size_t bytes = 0;
     } lastTrimmed;
     StockSet stock;
+    Recycler recycler;
+    // The source block of a transfer within one surface, kept for the next.
+    std::vector<std::uint32_t> blitCopy;
     std::array<HFONT, DEFAULT_GUI_FONT - OEM_FIXED_FONT + 1> stockFonts{};
 };
 

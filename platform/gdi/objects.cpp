@@ -1,5 +1,6 @@
 // Selecting, describing and deleting drawing objects.
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/internal/bitmap.h"
 #include "platform/gdi/internal/dc.h"
 #include "platform/gdi/internal/gdiobject.h"
 
@@ -57,7 +58,7 @@ BOOL DeleteObject(HGDIOBJ object)
         return TRUE;
     if (found->Selections() > 0)
         return FALSE;
-    plat::UnregisterHandle(object);
+    plat::RecycleBitmap(plat::UnregisterHandle(object));
     return TRUE;
 }
 

@@ -34,6 +34,13 @@ public:
     // Releases its selections; the objects themselves stay alive.
     ~DeviceContext() override;
 
+    // A DC taken back for reuse becomes one of the two kinds above, exactly
+    // as a new one would be.
+    void BecomeMemory();
+    void BecomeSurfaceDC(std::shared_ptr<Surface> surface, POINT origin, RECT clip);
+    // Lets go of its selections and surface, as a deleted DC must.
+    void Release();
+
     Surface& Target() const { return *m_surface; }
     POINT Origin() const { return m_origin; }
     const RECT& Clip() const { return m_clip; }
@@ -55,11 +62,12 @@ public:
 
 private:
     static std::size_t Slot(HandleKind kind);
+    void ResetAttributes();
     void SelectDefaults();
     bool CanSelectBitmap(const GdiObject& bitmap, const void* handle) const;
     void Retarget(const Bitmap& bitmap);
 
-    bool m_memory;
+    bool m_memory = true;
     std::shared_ptr<Surface> m_surface;
     POINT m_origin{0, 0};
     RECT m_clip{};
