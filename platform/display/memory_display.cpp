@@ -127,7 +127,7 @@ MemoryDisplay& MemoryDisplay::Pause(Millis duration)
 void MemoryDisplay::Show(std::span<const RECT> changed)
 {
     for (const RECT& area : changed)
-        m_view.Copy(*m_screen, area, m_shown.Row(0), std::size_t(m_shown.Width()) * sizeof(std::uint32_t));
+        m_view.Copy(*m_screen, area, m_shown.RowsAsPixels(0, m_shown.Height()), std::size_t(m_shown.Width()) * sizeof(std::uint32_t));
 }
 
 void MemoryDisplay::Present(std::span<const RECT> changed)

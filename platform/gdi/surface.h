@@ -2,9 +2,18 @@
 // window system) a window's. Rows are 32-bit 0x00RRGGBB values; a monochrome
 // surface holds only kPixelBlack (bit 0) and kPixelWhite (bit 1), so every
 // raster operation runs on one pixel type and converts only between formats.
+//
+// A row that is a few runs of one colour each (a band of a gradient between
+// two border pixels, a row still black) is kept as those runs, not as pixels:
+// fills and copies between such rows keep it so, anything else that writes
+// the row stores it pixel by pixel first. The pixel memory is allocated when
+// the first row needs it; rows stored as pixels lie in it one after another.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/base/types.h"
@@ -14,6 +23,21 @@
 namespace plat {
 
 enum class PixelFormat { Monochrome, Xrgb32 };
+
+// One colour from the end of the run before (0 for the first) to end.
+struct Run {
+    std::int32_t end;
+    std::uint32_t pixel;
+};
+
+inline constexpr int kMaxRuns = 4;
+
+// A row kept as runs: count runs, the last ending at the surface's width; a
+// count of 0 means the row is stored as pixels.
+struct RowRuns {
+    std::uint8_t count = 0;
+    std::array<Run, kMaxRuns> runs{};
+};
 
 class Surface {
 public:
@@ -26,16 +50,42 @@ public:
     RECT Bounds() const { return {0, 0, m_width, m_height}; }
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
 
-    std::uint32_t* Row(int y) { return m_pixels.data() + std::size_t(y) * std::size_t(m_width); }
-    const std::uint32_t* Row(int y) const { return m_pixels.data() + std::size_t(y) * std::size_t(m_width); }
+    // The row's pixels, storing the row pixel by pixel first; the pointer is
+    // good until the row is next filled or copied into as a whole.
+    std::uint32_t* Row(int y) { return StoredRow(y); }
+    // Reading a row this way stores it as pixels too: readers that only copy
+    // pixels on use ReadRow instead.
+    const std::uint32_t* Row(int y) const { return StoredRow(y); }
+
+    // Rows top to bottom - 1 stored pixel by pixel, for writers that walk
+    // rows by a stride from the first: the address of row 0.
+    std::uint32_t* RowsAsPixels(int top, int bottom);
 
     // The pixels x0 to x1 of row y, for readers that only copy them on: a
     // pointer into the surface where the row is stored pixel by pixel, else
     // `scratch` (room for x1 - x0 pixels) filled with them.
-    const std::uint32_t* ReadRow(int y, int x0, [[maybe_unused]] int x1, [[maybe_unused]] std::uint32_t* scratch) const
+    const std::uint32_t* ReadRow(int y, int x0, int x1, std::uint32_t* scratch) const;
+
+    // The row's runs, or null when it is stored as pixels.
+    const RowRuns* Runs(int y) const
     {
-        return Row(y) + x0;
+        const RowRuns& row = m_rows[std::size_t(y)];
+        return row.count != 0 ? &row : nullptr;
     }
+
+    // Pixels x0 to x1 of row y (0 <= x0 < x1 <= width) become the runs (at
+    // most 2 * kMaxRuns), whose ends lie in (x0, x1], the last at x1. The row
+    // stays runs when it was and they fit, else it is stored as pixels.
+    void WriteRuns(int y, int x0, int x1, const Run* runs, int count);
+    // The area (inside the surface) in one pixel.
+    void Fill(const RECT& area, std::uint32_t pixel);
+
+    // Every pixel black again, as a new surface.
+    void Clear();
+    // The bytes of memory the surface holds, and what its pixels take when
+    // every row is stored pixel by pixel.
+    std::size_t Bytes() const;
+    std::size_t FullBytes() const { return std::size_t(m_width) * std::size_t(m_height) * sizeof(std::uint32_t); }
 
     // The pixel that stands for a colour here: the colour itself, or on a
     // monochrome surface the nearer of black and white.
@@ -53,10 +103,21 @@ public:
     RECT TakeDamage();
 
 private:
+    // How a row is stored is not part of what the surface shows: a const
+    // reader may store a row as pixels.
+    std::uint32_t* StoredRow(int y) const
+    {
+        if (m_rows[std::size_t(y)].count != 0)
+            StorePixels(y);
+        return m_pixels.get() + std::size_t(y) * std::size_t(m_width);
+    }
+    void StorePixels(int y) const;
+
     int m_width;
     int m_height;
     PixelFormat m_format;
-    std::vector<std::uint32_t> m_pixels;
+    mutable std::vector<RowRuns> m_rows;
+    mutable std::unique_ptr<std::uint32_t[]> m_pixels;
     RECT m_damage{};
 };
 
