@@ -40,21 +40,67 @@ void Append(Run* runs, int& count, Run run)
 }  // namespace
 
 Surface::Surface(int width, int height, PixelFormat format)
-    : m_width(width), m_height(height), m_format(format), m_rows(std::size_t(height), OneColor(width, kPixelBlack))
+    : m_width(width),
+      m_height(height),
+      m_format(format),
+      m_rows(std::size_t(height), OneColor(width, kPixelBlack)),
+      m_ownRows(std::size_t(height))
 {
+}
+
+std::uint32_t* Surface::PixelMemory(int y) const
+{
+    if (std::uint32_t* pixels = PixelsOf(y))
+        return pixels;
+    m_ownRows[std::size_t(y)] = std::make_unique_for_overwrite<std::uint32_t[]>(std::size_t(m_width));
+    ++m_ownRowCount;
+    return m_ownRows[std::size_t(y)].get();
+}
+
+void Surface::MoveIntoBlock() const
+{
+    if (m_block)
+        return;
+    m_block = std::make_unique_for_overwrite<std::uint32_t[]>(FullBytes() / sizeof(std::uint32_t));
+    for (int y = 0; y < m_height; ++y) {
+        if (m_rows[std::size_t(y)].count == 0)
+            std::copy_n(m_ownRows[std::size_t(y)].get(), m_width, m_block.get() + std::size_t(y) * std::size_t(m_width));
+    }
+    std::vector<std::unique_ptr<std::uint32_t[]>>().swap(m_ownRows);
+    m_ownRowCount = 0;
 }
 
 void Surface::StorePixels(int y) const
 {
-    if (!m_pixels)
-        m_pixels = std::make_unique_for_overwrite<std::uint32_t[]>(FullBytes() / sizeof(std::uint32_t));
     RowRuns& row = m_rows[std::size_t(y)];
-    WritePixels(m_pixels.get() + std::size_t(y) * std::size_t(m_width), 0, row.runs.data(), row.count);
+    WritePixels(PixelMemory(y), 0, row.runs.data(), row.count);
     row.count = 0;
+}
+
+std::uint32_t* Surface::RowAround(int y, int x0, int x1)
+{
+    RowRuns& row = m_rows[std::size_t(y)];
+    if (row.count == 0)
+        return StoredRow(y);
+    std::uint32_t* pixels = PixelMemory(y);
+    int start = 0;
+    for (int i = 0; i < row.count; ++i) {
+        const Run& run = row.runs[std::size_t(i)];
+        const int left = std::min(run.end, x0);
+        if (start < left)
+            span::Fill(pixels + start, left - start, run.pixel);
+        const int right = std::max(start, x1);
+        if (right < run.end)
+            span::Fill(pixels + right, run.end - right, run.pixel);
+        start = run.end;
+    }
+    row.count = 0;
+    return pixels;
 }
 
 std::uint32_t* Surface::RowsAsPixels(int top, int bottom)
 {
+    MoveIntoBlock();
     for (int y = top; y < bottom; ++y)
         StoredRow(y);
     return StoredRow(0);
@@ -64,7 +110,7 @@ const std::uint32_t* Surface::ReadRow(int y, int x0, int x1, std::uint32_t* scra
 {
     const RowRuns& row = m_rows[std::size_t(y)];
     if (row.count == 0)
-        return m_pixels.get() + std::size_t(y) * std::size_t(m_width) + x0;
+        return PixelsOf(y) + x0;
     int start = 0;
     for (int i = 0; i < row.count && start < x1; ++i) {
         const int from = std::max(start, x0);
@@ -119,7 +165,8 @@ void Surface::Clear() { std::fill(m_rows.begin(), m_rows.end(), OneColor(m_width
 
 std::size_t Surface::Bytes() const
 {
-    return m_rows.capacity() * sizeof(RowRuns) + (m_pixels ? FullBytes() : 0);
+    const std::size_t rowTable = m_rows.capacity() * sizeof(RowRuns) + m_ownRows.capacity() * sizeof(m_ownRows[0]);
+    return rowTable + (m_block ? FullBytes() : std::size_t(m_ownRowCount) * std::size_t(m_width) * sizeof(std::uint32_t));
 }
 
 COLORREF Surface::Color(int x, int y) const

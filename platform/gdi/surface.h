@@ -6,8 +6,9 @@
 // A row that is a few runs of one colour each (a band of a gradient between
 // two border pixels, a row still black) is kept as those runs, not as pixels:
 // fills and copies between such rows keep it so, anything else that writes
-// the row stores it pixel by pixel first. The pixel memory is allocated when
-// the first row needs it; rows stored as pixels lie in it one after another.
+// the row stores it pixel by pixel first. A row gets pixel memory of its own
+// when it is first stored as pixels and keeps it; once a writer walks rows by
+// a stride, all rows move into one block, row after row.
 #pragma once
 
 #include <array>
@@ -51,11 +52,16 @@ public:
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
 
     // The row's pixels, storing the row pixel by pixel first; the pointer is
-    // good until the row is next filled or copied into as a whole.
+    // good until the row is next filled or copied into as a whole, or
+    // RowsAsPixels is called.
     std::uint32_t* Row(int y) { return StoredRow(y); }
     // Reading a row this way stores it as pixels too: readers that only copy
     // pixels on use ReadRow instead.
     const std::uint32_t* Row(int y) const { return StoredRow(y); }
+
+    // Row y stored as pixels but for x0 to x1, which the caller then writes
+    // whole: a row of runs need not be written out where it is overwritten.
+    std::uint32_t* RowAround(int y, int x0, int x1);
 
     // Rows top to bottom - 1 stored pixel by pixel, for writers that walk
     // rows by a stride from the first: the address of row 0.
@@ -109,15 +115,25 @@ private:
     {
         if (m_rows[std::size_t(y)].count != 0)
             StorePixels(y);
-        return m_pixels.get() + std::size_t(y) * std::size_t(m_width);
+        return PixelsOf(y);
     }
+    // Where row y's pixels are kept (null when it has no memory yet).
+    std::uint32_t* PixelsOf(int y) const
+    {
+        return m_block ? m_block.get() + std::size_t(y) * std::size_t(m_width) : m_ownRows[std::size_t(y)].get();
+    }
+    std::uint32_t* PixelMemory(int y) const;
+    void MoveIntoBlock() const;
     void StorePixels(int y) const;
 
     int m_width;
     int m_height;
     PixelFormat m_format;
     mutable std::vector<RowRuns> m_rows;
-    mutable std::unique_ptr<std::uint32_t[]> m_pixels;
+    // Rows' own memory until the block is made, then the block.
+    mutable std::vector<std::unique_ptr<std::uint32_t[]>> m_ownRows;
+    mutable int m_ownRowCount = 0;
+    mutable std::unique_ptr<std::uint32_t[]> m_block;
     RECT m_damage{};
 };
 

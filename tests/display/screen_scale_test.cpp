@@ -80,7 +80,7 @@ TEST(ScreenView, ACopyShowsEachLogicalPixelAsABlockAndTouchesNothingElse)
         for (int y = 0; y < real.Height(); ++y)
             std::fill(real.Row(y), real.Row(y) + real.Width(), kUntouched);
         const RECT area{1, 1, 4, 3};
-        view.Copy(logical, area, real.Row(0), std::size_t(real.Width()) * 4);
+        view.Copy(logical, area, real.RowsAsPixels(0, real.Height()), std::size_t(real.Width()) * 4);
         for (int y = 0; y < real.Height(); ++y)
             for (int x = 0; x < real.Width(); ++x) {
                 const POINT at = view.ToLogical({x, y});

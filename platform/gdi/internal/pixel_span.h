@@ -105,6 +105,28 @@ void Combine(std::uint32_t* out, const std::uint32_t* in, std::ptrdiff_t width, 
     }
 }
 
+// out = operation(value, convert(in)) over width pixels: a span of one
+// colour combined with pixels, written without being read.
+template <class Operation, class Conversion>
+void CombineOver(std::uint32_t* out, const std::uint32_t* in, std::ptrdiff_t width, std::uint32_t value, Conversion convert)
+{
+    if constexpr (std::is_same_v<Operation, Copy> && std::is_same_v<Conversion, Same>) {
+        std::memcpy(out, in, std::size_t(width) * sizeof *out);
+    } else {
+        const Operation operation;
+        const Vec v = Splat(value);
+        std::ptrdiff_t x = 0;
+        for (; x + 2 * kLanes <= width; x += 2 * kLanes) {
+            Store(out + x, operation(v, convert(Load(in + x))));
+            Store(out + x + kLanes, operation(v, convert(Load(in + x + kLanes))));
+        }
+        for (; x + kLanes <= width; x += kLanes)
+            Store(out + x, operation(v, convert(Load(in + x))));
+        for (; x < width; ++x)
+            out[x] = operation(value, convert(in[x]));
+    }
+}
+
 // out = operation(out, value) over width pixels.
 template <class Operation>
 void CombineValue(std::uint32_t* out, std::ptrdiff_t width, std::uint32_t value)

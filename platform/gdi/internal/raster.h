@@ -59,6 +59,26 @@ int CombineRuns(const Run* dest, int destCount, const Run* source, int sourceCou
     return count;
 }
 
+// Pixels x0 to x1 of the destination's row y with x1 - x0 pixels from in. A
+// row of runs is combined run by run as it is stored as pixels, in one pass.
+template <class Operation, class Conversion>
+void CombinePixels(Surface& dest, int y, int x0, int x1, const std::uint32_t* in, Conversion convert)
+{
+    const RowRuns* destRuns = dest.Runs(y);
+    if (!destRuns) {
+        span::Combine<Operation>(dest.Row(y) + x0, in, x1 - x0, convert);
+        return;
+    }
+    Run under[kMaxRuns];
+    const int count = RunsWithin(*destRuns, x0, x1, 0, Same{}, under);
+    std::uint32_t* row = dest.RowAround(y, x0, x1);
+    int start = x0;
+    for (int i = 0; i < count; ++i) {
+        span::CombineOver<Operation>(row + start, in + (start - x0), under[i].end - start, under[i].pixel, convert);
+        start = under[i].end;
+    }
+}
+
 // Pixels x0 to x1 of the destination's row y with the source's pixels at sx0
 // of its row sy; the rows lie in different surfaces.
 template <class Operation, class Conversion>
@@ -66,7 +86,7 @@ void CombineRow(Surface& dest, int y, int x0, int x1, const Surface& source, int
 {
     const RowRuns* sourceRuns = source.Runs(sy);
     if (!sourceRuns) {
-        span::Combine<Operation>(dest.Row(y) + x0, source.Row(sy) + sx0, x1 - x0, convert);
+        CombinePixels<Operation>(dest, y, x0, x1, source.Row(sy) + sx0, convert);
         return;
     }
     Run runs[kMaxRuns];
@@ -90,11 +110,5 @@ void CombineRow(Surface& dest, int y, int x0, int x1, const Surface& source, int
     }
 }
 
-// Pixels x0 to x1 of the destination's row y with width pixels from in.
-template <class Operation, class Conversion>
-void CombinePixels(Surface& dest, int y, int x0, int x1, const std::uint32_t* in, Conversion convert)
-{
-    span::Combine<Operation>(dest.Row(y) + x0, in, x1 - x0, convert);
-}
 
 }  // namespace plat::raster
