@@ -33,9 +33,34 @@ std::unique_ptr<CGdiObject> NewWrapper(DWORD type)
 }
 
 template <class T>
+constexpr DWORD kObjectType = 0;
+template <>
+constexpr DWORD kObjectType<CBitmap> = OBJ_BITMAP;
+template <>
+constexpr DWORD kObjectType<CBrush> = OBJ_BRUSH;
+template <>
+constexpr DWORD kObjectType<CPen> = OBJ_PEN;
+template <>
+constexpr DWORD kObjectType<CFont> = OBJ_FONT;
+
+CGdiObject* WrapperOf(HGDIOBJ hObject, DWORD type)
+{
+    if (type == 0 || type == OBJ_DC || type == OBJ_MEMDC)
+        return nullptr;
+    if (CGdiObject* wrapper = TempObjects().Lookup(hObject))
+        return wrapper;
+    std::unique_ptr<CGdiObject> wrapper = NewWrapper(type);
+    wrapper->m_hObject = hObject;
+    return TempObjects().Add(hObject, std::move(wrapper));
+}
+
+// A handle's wrapper is made of the class of its type, so the type alone
+// tells whether it is a T.
+template <class T>
 T* TypedFromHandle(HGDIOBJ hObject)
 {
-    return dynamic_cast<T*>(CGdiObject::FromHandle(hObject));
+    const DWORD type = ::GetObjectType(hObject);
+    return type == kObjectType<T> ? static_cast<T*>(WrapperOf(hObject, type)) : nullptr;
 }
 
 }  // namespace
@@ -48,14 +73,7 @@ CGdiObject::~CGdiObject()
 
 CGdiObject* CGdiObject::FromHandle(HGDIOBJ hObject)
 {
-    const DWORD type = ::GetObjectType(hObject);
-    if (type == 0 || type == OBJ_DC || type == OBJ_MEMDC)
-        return nullptr;
-    if (CGdiObject* wrapper = TempObjects().Lookup(hObject))
-        return wrapper;
-    std::unique_ptr<CGdiObject> wrapper = NewWrapper(type);
-    wrapper->m_hObject = hObject;
-    return TempObjects().Add(hObject, std::move(wrapper));
+    return WrapperOf(hObject, ::GetObjectType(hObject));
 }
 
 BOOL CGdiObject::Attach(HGDIOBJ hObject)

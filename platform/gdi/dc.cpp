@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/gdi/internal/bitmap.h"
-#include "platform/gdi/internal/font.h"
 #include "platform/gdi/internal/recycler.h"
 #include "platform/gdi/internal/stock.h"
 #include "platform/gdi/surface_dc.h"
@@ -25,8 +24,7 @@ void DeviceContext::BecomeMemory()
     ResetAttributes();
     m_memory = true;
     m_origin = {0, 0};
-    Select(DefaultBitmap());
-    SelectDefaults();
+    SelectDefaults(true);
 }
 
 void DeviceContext::BecomeSurfaceDC(std::shared_ptr<Surface> surface, POINT origin, RECT clip)
@@ -34,13 +32,14 @@ void DeviceContext::BecomeSurfaceDC(std::shared_ptr<Surface> surface, POINT orig
     Release();
     ResetAttributes();
     m_memory = false;
-    m_surface = std::move(surface);
+    m_held = std::move(surface);
+    m_target = m_held.get();
     m_origin = origin;
-    m_clip.left = std::clamp<LONG>(clip.left, 0, m_surface->Width());
-    m_clip.top = std::clamp<LONG>(clip.top, 0, m_surface->Height());
-    m_clip.right = std::clamp<LONG>(clip.right, m_clip.left, m_surface->Width());
-    m_clip.bottom = std::clamp<LONG>(clip.bottom, m_clip.top, m_surface->Height());
-    SelectDefaults();
+    m_clip.left = std::clamp<LONG>(clip.left, 0, m_target->Width());
+    m_clip.top = std::clamp<LONG>(clip.top, 0, m_target->Height());
+    m_clip.right = std::clamp<LONG>(clip.right, m_clip.left, m_target->Width());
+    m_clip.bottom = std::clamp<LONG>(clip.bottom, m_clip.top, m_target->Height());
+    SelectDefaults(false);
 }
 
 void DeviceContext::ResetAttributes()
@@ -51,23 +50,26 @@ void DeviceContext::ResetAttributes()
     position = {0, 0};
 }
 
-// Every DC starts with a stock brush, pen and font, so that whatever a
-// caller selects it can select the previous object back and free its own.
-void DeviceContext::SelectDefaults()
+// Every DC starts with a stock brush, pen and font (and a memory DC with the
+// stock bitmap), so that whatever a caller selects it can select the
+// previous object back and free its own.
+void DeviceContext::SelectDefaults(bool withBitmap)
 {
-    Select(StockObject(WHITE_BRUSH));
-    Select(StockObject(BLACK_PEN));
-    Select(GetStockFont(SYSTEM_FONT));
+    const std::array<StockSelection, 4>& defaults = DcDefaults();
+    for (std::size_t i = withBitmap ? 0 : 1; i < defaults.size(); ++i)
+        Select(defaults[i].handle, *defaults[i].object);
 }
 
 void DeviceContext::Release()
 {
-    for (void*& handle : m_selected) {
-        if (GdiObject* object = LookupGdiObject(handle))
+    for (GdiObject*& object : m_objects) {
+        if (object)
             object->RemoveSelection();
-        handle = nullptr;
+        object = nullptr;
     }
-    m_surface.reset();
+    m_selected = {};
+    m_target = nullptr;
+    m_held.reset();
     m_clip = {};
 }
 
@@ -88,20 +90,24 @@ std::size_t DeviceContext::Slot(HandleKind kind)
 void* DeviceContext::Select(void* handle)
 {
     GdiObject* object = LookupGdiObject(handle);
-    if (!object)
-        return nullptr;
-    void*& slot = m_selected[Slot(object->Kind())];
-    void* const previous = slot;
+    return object ? Select(handle, *object) : nullptr;
+}
+
+void* DeviceContext::Select(void* handle, GdiObject& object)
+{
+    const std::size_t slot = Slot(object.Kind());
+    void* const previous = m_selected[slot];
     if (previous == handle)
         return previous;
-    if (object->Kind() == HandleKind::Bitmap && !CanSelectBitmap(*object, handle))
+    if (object.Kind() == HandleKind::Bitmap && !CanSelectBitmap(object, handle))
         return nullptr;
-    if (GdiObject* old = LookupGdiObject(previous))
-        old->RemoveSelection();
-    object->AddSelection();
-    slot = handle;
-    if (object->Kind() == HandleKind::Bitmap)
-        Retarget(static_cast<const Bitmap&>(*object));
+    if (m_objects[slot])
+        m_objects[slot]->RemoveSelection();
+    object.AddSelection();
+    m_selected[slot] = handle;
+    m_objects[slot] = &object;
+    if (object.Kind() == HandleKind::Bitmap)
+        Retarget(static_cast<const Bitmap&>(object));
     return previous;
 }
 
@@ -114,8 +120,8 @@ bool DeviceContext::CanSelectBitmap(const GdiObject& bitmap, const void* handle)
 
 void DeviceContext::Retarget(const Bitmap& bitmap)
 {
-    m_surface = bitmap.SharedSurface();
-    m_clip = m_surface->Bounds();
+    m_target = &bitmap.Pixels();
+    m_clip = m_target->Bounds();
 }
 
 namespace {

@@ -16,6 +16,7 @@
 #include "platform/gdi/internal/freetype_library.h"
 #include "platform/gdi/internal/lru_cache.h"
 #include "platform/gdi/internal/recycler.h"
+#include "platform/gdi/internal/stock.h"
 #include "platform/gdi/text.h"
 
 namespace plat {
@@ -23,6 +24,8 @@ namespace plat {
 struct StockSet {
     std::array<void*, NULL_PEN + 1> objects{};
     HBITMAP defaultBitmap = nullptr;
+    // Filled when first asked for: the stock font is made on first use.
+    std::array<StockSelection, 4> dcDefaults{};
 };
 
 struct GdiState {

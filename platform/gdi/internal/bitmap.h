@@ -14,7 +14,6 @@ public:
 
     explicit Bitmap(std::shared_ptr<Surface> surface) : GdiObject(kKind), m_surface(std::move(surface)) {}
 
-    const std::shared_ptr<Surface>& SharedSurface() const { return m_surface; }
     Surface& Pixels() const { return *m_surface; }
 
     // For the recycler: a kept bitmap object gives up its surface and is
