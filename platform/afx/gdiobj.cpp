@@ -14,21 +14,30 @@ namespace {
 
 afx::CTempMap<CGdiObject>& TempObjects() { return afx::Afx().temporaryGdiObjects; }
 
+template <class T>
+CGdiObject* NewWrapper(HGDIOBJ hObject)
+{
+    CGdiObject* wrapper = TempObjects().Reuse<T>(hObject);
+    if (!wrapper)
+        wrapper = TempObjects().Add(hObject, std::make_unique<T>());
+    return wrapper;
+}
+
 // A wrapper of the class that matches the handle, so that the typed
 // FromHandle functions hand out objects of their own class.
-std::unique_ptr<CGdiObject> NewWrapper(DWORD type)
+CGdiObject* NewWrapper(HGDIOBJ hObject, DWORD type)
 {
     switch (type) {
     case OBJ_BITMAP:
-        return std::make_unique<CBitmap>();
+        return NewWrapper<CBitmap>(hObject);
     case OBJ_BRUSH:
-        return std::make_unique<CBrush>();
+        return NewWrapper<CBrush>(hObject);
     case OBJ_PEN:
-        return std::make_unique<CPen>();
+        return NewWrapper<CPen>(hObject);
     case OBJ_FONT:
-        return std::make_unique<CFont>();
+        return NewWrapper<CFont>(hObject);
     default:
-        return std::make_unique<CGdiObject>();
+        return NewWrapper<CGdiObject>(hObject);
     }
 }
 
@@ -49,9 +58,9 @@ CGdiObject* WrapperOf(HGDIOBJ hObject, DWORD type)
         return nullptr;
     if (CGdiObject* wrapper = TempObjects().Lookup(hObject))
         return wrapper;
-    std::unique_ptr<CGdiObject> wrapper = NewWrapper(type);
+    CGdiObject* wrapper = NewWrapper(hObject, type);
     wrapper->m_hObject = hObject;
-    return TempObjects().Add(hObject, std::move(wrapper));
+    return wrapper;
 }
 
 // A handle's wrapper is made of the class of its type, so the type alone
