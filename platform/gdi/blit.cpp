@@ -1,5 +1,7 @@
 // Block transfers between device contexts.
 #include <algorithm>
+#include <array>
+#include <type_traits>
 #include <vector>
 
 #include "platform/gdi/gdi.h"
@@ -21,9 +23,44 @@ struct Rows {
     const std::uint32_t* copy;  // null, or the source block, row after row
 };
 
+// A conversion's colours, kept in a pending transfer, and the conversion again.
+std::array<std::uint32_t, 2> Colors(plat::raster::Same) { return {0, 0}; }
+std::array<std::uint32_t, 2> Colors(plat::raster::ColorToMono c) { return {c.background, 0}; }
+std::array<std::uint32_t, 2> Colors(plat::raster::MonoToColor c) { return {c.text, c.difference}; }
+
+template <class Conversion>
+Conversion Rebuilt(const plat::PendingTransfer& transfer)
+{
+    if constexpr (std::is_same_v<Conversion, plat::raster::Same>)
+        return {};
+    else if constexpr (std::is_same_v<Conversion, plat::raster::ColorToMono>)
+        return {transfer.first};
+    else
+        return {transfer.first, transfer.second};
+}
+
+template <class Operation, class Conversion>
+void ApplyRow(plat::Surface& dest, int y, const plat::PendingTransfer& transfer)
+{
+    const RECT& a = transfer.area;
+    plat::raster::CombineRow<Operation>(dest, y, a.left, a.right, *transfer.source, y + transfer.dy, a.left + transfer.dx,
+                                        Rebuilt<Conversion>(transfer));
+}
+
+// Below this many pixels a transfer costs less done than kept.
+constexpr LONG kSmallestPending = 4096;
+
+// Large transfers wait until their rows are needed, unless they cannot: a
+// transfer within one surface, or from a surface with pending transfers.
 template <class Operation, class Conversion>
 void CombineRows(const Rows& rows, Conversion convert)
 {
+    const std::array<std::uint32_t, 2> colors = Colors(convert);
+    const LONG pixels = (rows.area.right - rows.area.left) * (rows.area.bottom - rows.area.top);
+    if (!rows.copy && pixels >= kSmallestPending &&
+        rows.dest.Defer({&ApplyRow<Operation, Conversion>, &rows.source, rows.area, rows.dx, rows.dy,
+                                       colors[0], colors[1]}))
+        return;
     const RECT& a = rows.area;
     const std::ptrdiff_t width = a.right - a.left;
     for (LONG y = a.top; y < a.bottom; ++y) {

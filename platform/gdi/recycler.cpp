@@ -47,7 +47,6 @@ std::shared_ptr<Surface> Recycler::TakeSurface(int width, int height, PixelForma
     std::shared_ptr<Surface> surface = std::move(*found);
     m_surfaces.erase(std::next(found).base());
     m_surfaceBytes -= surface->Bytes();
-    surface->Clear();
     return surface;
 }
 
@@ -70,9 +69,11 @@ void Recycler::KeepBitmap(std::unique_ptr<Bitmap> bitmap)
 // Over the budget, the surfaces kept longest go first.
 void Recycler::KeepSurface(std::shared_ptr<Surface> surface)
 {
-    const std::size_t bytes = surface->Bytes();
-    if (surface->FullBytes() > kLargestRecycledSurface || bytes > kRecycledSurfaceBudget)
+    if (surface->FullBytes() > kLargestRecycledSurface || surface->Bytes() > kRecycledSurfaceBudget)
         return;
+    // Cleared now: what a deleted bitmap still had to work out is never seen.
+    surface->Clear();
+    const std::size_t bytes = surface->Bytes();
     while (!m_surfaces.empty() && (m_surfaceBytes + bytes > kRecycledSurfaceBudget || m_surfaces.size() == kRecycledObjects)) {
         m_surfaceBytes -= m_surfaces.front()->Bytes();
         m_surfaces.erase(m_surfaces.begin());

@@ -79,6 +79,7 @@ void Surface::StorePixels(int y) const
 
 std::uint32_t* Surface::RowAround(int y, int x0, int x1)
 {
+    Change(y);
     RowRuns& row = m_rows[std::size_t(y)];
     if (row.count == 0)
         return StoredRow(y);
@@ -100,14 +101,19 @@ std::uint32_t* Surface::RowAround(int y, int x0, int x1)
 
 std::uint32_t* Surface::RowsAsPixels(int top, int bottom)
 {
+    if (m_readers != 0)
+        SettleReaders(top, bottom);
     MoveIntoBlock();
-    for (int y = top; y < bottom; ++y)
+    for (int y = top; y < bottom; ++y) {
+        Settle(y);
         StoredRow(y);
-    return StoredRow(0);
+    }
+    return m_block.get();
 }
 
 const std::uint32_t* Surface::ReadRow(int y, int x0, int x1, std::uint32_t* scratch) const
 {
+    Settle(y);
     const RowRuns& row = m_rows[std::size_t(y)];
     if (row.count == 0)
         return PixelsOf(y) + x0;
@@ -124,6 +130,7 @@ const std::uint32_t* Surface::ReadRow(int y, int x0, int x1, std::uint32_t* scra
 
 void Surface::WriteRuns(int y, int x0, int x1, const Run* runs, int count)
 {
+    Change(y);
     RowRuns& row = m_rows[std::size_t(y)];
     if (x0 == 0 && x1 == m_width && count <= kMaxRuns) {
         row.count = std::uint8_t(count);
@@ -161,7 +168,12 @@ void Surface::Fill(const RECT& area, std::uint32_t pixel)
 }
 
 // The pixel memory stays: a surface cleared for reuse is soon drawn on again.
-void Surface::Clear() { std::fill(m_rows.begin(), m_rows.end(), OneColor(m_width, kPixelBlack)); }
+void Surface::Clear()
+{
+    SettleReadersWhole();
+    DropPending();
+    std::fill(m_rows.begin(), m_rows.end(), OneColor(m_width, kPixelBlack));
+}
 
 std::size_t Surface::Bytes() const
 {

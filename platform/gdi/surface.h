@@ -37,13 +37,37 @@ inline constexpr int kMaxRuns = 4;
 // count of 0 means the row is stored as pixels.
 struct RowRuns {
     std::uint8_t count = 0;
+    // How many of the surface's pending transfers the row has had.
+    std::uint8_t done = 0;
     std::array<Run, kMaxRuns> runs{};
 };
+
+class Surface;
+
+// A transfer into a surface not done yet: it is done row by row when a row it
+// covers is read or written, or when its source is about to change; a row
+// that nothing reads before the surface is cleared is never worked out.
+struct PendingTransfer {
+    // Does the transfer for one row of the destination.
+    void (*apply)(Surface& dest, int y, const PendingTransfer& transfer);
+    const Surface* source;
+    RECT area;  // in the destination, inside both surfaces
+    int dx;     // source point minus destination point
+    int dy;
+    std::uint32_t first;  // the conversion's colours
+    std::uint32_t second;
+};
+
+inline constexpr int kMaxPending = 6;
 
 class Surface {
 public:
     // Width and height must be positive; the pixels start black.
     Surface(int width, int height, PixelFormat format);
+    // Pending transfers into or out of a surface are done before it moves or goes.
+    Surface(Surface&& other) noexcept;
+    Surface& operator=(Surface&& other) noexcept;
+    ~Surface();
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
@@ -54,10 +78,18 @@ public:
     // The row's pixels, storing the row pixel by pixel first; the pointer is
     // good until the row is next filled or copied into as a whole, or
     // RowsAsPixels is called.
-    std::uint32_t* Row(int y) { return StoredRow(y); }
+    std::uint32_t* Row(int y)
+    {
+        Change(y);
+        return StoredRow(y);
+    }
     // Reading a row this way stores it as pixels too: readers that only copy
     // pixels on use ReadRow instead.
-    const std::uint32_t* Row(int y) const { return StoredRow(y); }
+    const std::uint32_t* Row(int y) const
+    {
+        Settle(y);
+        return StoredRow(y);
+    }
 
     // Row y stored as pixels but for x0 to x1, which the caller then writes
     // whole: a row of runs need not be written out where it is overwritten.
@@ -75,6 +107,7 @@ public:
     // The row's runs, or null when it is stored as pixels.
     const RowRuns* Runs(int y) const
     {
+        Settle(y);
         const RowRuns& row = m_rows[std::size_t(y)];
         return row.count != 0 ? &row : nullptr;
     }
@@ -86,7 +119,12 @@ public:
     // The area (inside the surface) in one pixel.
     void Fill(const RECT& area, std::uint32_t pixel);
 
-    // Every pixel black again, as a new surface.
+    // Records the transfer to be done later; false (and nothing recorded)
+    // when it must be done now: its source has pending transfers of its own
+    // or is this surface.
+    bool Defer(const PendingTransfer& transfer);
+
+    // Every pixel black again, as a new surface; pending transfers are dropped.
     void Clear();
     // The bytes of memory the surface holds, and what its pixels take when
     // every row is stored pixel by pixel.
@@ -109,6 +147,30 @@ public:
     RECT TakeDamage();
 
 private:
+    // Row y has had every pending transfer.
+    void Settle(int y) const
+    {
+        if (m_rows[std::size_t(y)].done < m_pendingCount)
+            DoPending(y);
+    }
+    // Row y is about to change: pending transfers reading it, and those of
+    // the row itself, are done first.
+    void Change(int y)
+    {
+        if (m_readers != 0)
+            SettleReaders(y, y + 1);
+        Settle(y);
+    }
+    void DoPending(int y) const;
+    // Does the pending transfers of other surfaces that read rows top to
+    // bottom - 1 of this one.
+    void SettleReaders(int top, int bottom) const;
+    // Every pending transfer into this surface done, and those reading it.
+    void SettleAll() const;
+    // The surfaces whose pending transfers read this one have them all done.
+    void SettleReadersWhole() const;
+    void DropPending() const;
+
     // How a row is stored is not part of what the surface shows: a const
     // reader may store a row as pixels.
     std::uint32_t* StoredRow(int y) const
@@ -134,6 +196,10 @@ private:
     mutable std::vector<std::unique_ptr<std::uint32_t[]>> m_ownRows;
     mutable int m_ownRowCount = 0;
     mutable std::unique_ptr<std::uint32_t[]> m_block;
+    mutable std::array<PendingTransfer, kMaxPending> m_pending{};
+    mutable std::uint8_t m_pendingCount = 0;
+    // Pending transfers of other surfaces that read this one.
+    mutable int m_readers = 0;
     RECT m_damage{};
 };
 

@@ -3,6 +3,7 @@
 // operation and conversion, the same pixels as a plain per-pixel model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -172,16 +173,25 @@ struct Target {
 // Random sequences over three surfaces (two colour ones of odd sizes and a
 // monochrome one): fills, pixels, and transfers with every operation, every
 // conversion, odd widths and offsets, and rectangles cut by either surface.
-// Colours come from a few, so rows of runs are made and met often.
-TEST(SurfaceRows, RandomOperationsMatchAPlainModel)
+// Colours come from a few, so rows of runs are made and met often. Looked at
+// after every step, or only now and then (transfers wait until a row is
+// needed: their sources change, they pile up on each other, rows are read in
+// any order), the pixels are the model's.
+class RandomOperations : public ::testing::TestWithParam<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(SurfaceRows, RandomOperations, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "LookedAtNowAndThen" : "LookedAtEveryStep"; });
+
+TEST_P(RandomOperations, MatchAPlainModel)
 {
+    const bool rarely = GetParam();
     const std::array<COLORREF, 5> palette{RGB(0, 0, 0), RGB(255, 255, 255), kRed, kBlue, RGB(0x5A, 0xC3, 0x0F)};
     const std::array<DWORD, 4> rops{SRCCOPY, SRCINVERT, SRCAND, SRCPAINT};
     std::mt19937 random(20240601);
     const auto pick = [&](int n) { return int(random() % unsigned(n)); };
     int runRows = 0;
     int pixelRows = 0;
-    for (int trial = 0; trial < 40; ++trial) {
+    for (int trial = 0; trial < 100; ++trial) {
         SCOPED_TRACE(trial);
         std::vector<Target> targets;
         const std::array<std::array<int, 3>, 3> shapes{{{37, 11, 0}, {29, 13, 0}, {23, 9, 1}}};
@@ -193,25 +203,32 @@ TEST(SurfaceRows, RandomOperationsMatchAPlainModel)
         }
         for (int step = 0; step < 60; ++step) {
             Target& dest = targets[std::size_t(pick(3))];
-            const plat::Surface& surface = dest.canvas().pixels();
             const int kind = pick(10);
             const int x = pick(dest.model.width + 8) - 4;
             const int y = pick(dest.model.height + 4) - 2;
             const int cx = pick(dest.model.width + 6);
             const int cy = pick(4) + 1;
             const COLORREF color = palette[std::size_t(pick(int(palette.size())))];
-            if (kind < 4) {
+            if (kind == 9 && pick(3) == 0) {
+                // Deleted and made again: its memory is recycled, what reads
+                // it is done first, and the new one is black.
+                Model& model = dest.model;
+                dest.owned.reset();
+                dest.owned = std::make_unique<Canvas>(model.mono ? gdi_test::MonoBitmap(model.width, model.height)
+                                                                 : gdi_test::ColorBitmap(model.width, model.height));
+                std::fill(model.pixels.begin(), model.pixels.end(), 0u);
+            } else if (kind < 4) {
                 // Often whole rows, so that rows become runs again.
                 const RECT rect = kind < 2 ? RECT{0, y, dest.model.width, y + cy} : RECT{x, y, x + cx, y + cy};
                 Fill(dest.canvas(), rect, color);
-                const std::uint32_t pixel = surface.Encode(color);
+                const std::uint32_t pixel = dest.canvas().pixels().Encode(color);
                 for (int py = std::max<int>(rect.top, 0); py < std::min<int>(rect.bottom, dest.model.height); ++py)
                     for (int px = std::max<int>(rect.left, 0); px < std::min<int>(rect.right, dest.model.width); ++px)
                         dest.model.at(px, py) = pixel;
             } else if (kind == 4) {
                 SetPixel(dest.canvas().dc(), x, y, color);
                 if (x >= 0 && y >= 0 && x < dest.model.width && y < dest.model.height)
-                    dest.model.at(x, y) = surface.Encode(color);
+                    dest.model.at(x, y) = dest.canvas().pixels().Encode(color);
             } else {
                 Target& source = targets[std::size_t(pick(3))];
                 const DWORD rop = rops[std::size_t(pick(4))];
@@ -242,14 +259,23 @@ TEST(SurfaceRows, RandomOperationsMatchAPlainModel)
                     }
                 }
             }
-            for (int py = 0; py < dest.model.height; ++py) {
-                (surface.Runs(py) ? runRows : pixelRows) += 1;
-                for (int px = 0; px < dest.model.width; ++px)
-                    ASSERT_EQ(surface.Color(px, py), plat::ToColorref(dest.model.at(px, py)))
+            if (rarely && pick(8) != 0)
+                continue;
+            Target& looked = rarely ? targets[std::size_t(pick(3))] : dest;
+            const int firstRow = rarely ? pick(looked.model.height) : 0;
+            for (int py = firstRow; py < looked.model.height; ++py) {
+                (looked.canvas().pixels().Runs(py) ? runRows : pixelRows) += 1;
+                for (int px = 0; px < looked.model.width; ++px)
+                    ASSERT_EQ(looked.canvas().pixels().Color(px, py), plat::ToColorref(looked.model.at(px, py)))
                         << "step " << step << " kind " << kind << " at " << px << "," << py;
             }
         }
+        for (Target& target : targets)
+            for (int py = 0; py < target.model.height; ++py)
+                for (int px = 0; px < target.model.width; ++px)
+                    ASSERT_EQ(target.canvas().pixels().Color(px, py), plat::ToColorref(target.model.at(px, py)))
+                        << "at the end, at " << px << "," << py;
     }
-    EXPECT_GT(runRows, 1000) << "rows of runs were met";
-    EXPECT_GT(pixelRows, 1000) << "rows of pixels were met";
+    EXPECT_GT(runRows, 100) << "rows of runs were met";
+    EXPECT_GT(pixelRows, 100) << "rows of pixels were met";
 }
