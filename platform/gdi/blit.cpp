@@ -50,8 +50,8 @@ void ApplyRow(plat::Surface& dest, int y, const plat::PendingTransfer& transfer)
 // Below this many pixels a transfer costs less done than kept.
 constexpr LONG kSmallestPending = 4096;
 
-// Large transfers wait until their rows are needed, unless they cannot: a
-// transfer within one surface, or from a surface with pending transfers.
+// Large transfers wait until their rows are needed, but for a transfer
+// within one surface, which is done from a copy at once.
 template <class Operation, class Conversion>
 void CombineRows(const Rows& rows, Conversion convert)
 {

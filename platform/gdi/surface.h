@@ -120,8 +120,7 @@ public:
     void Fill(const RECT& area, std::uint32_t pixel);
 
     // Records the transfer to be done later; false (and nothing recorded)
-    // when it must be done now: its source has pending transfers of its own
-    // or is this surface.
+    // when it must be done now, its source being this surface.
     bool Defer(const PendingTransfer& transfer);
 
     // Every pixel black again, as a new surface; pending transfers are dropped.
@@ -167,6 +166,8 @@ private:
     void SettleReaders(int top, int bottom) const;
     // Every pending transfer into this surface done, and those reading it.
     void SettleAll() const;
+    // Every pending transfer into this surface done.
+    void FinishPending() const;
     // The surfaces whose pending transfers read this one have them all done.
     void SettleReadersWhole() const;
     void DropPending() const;

@@ -2,8 +2,8 @@
 // nothing reads before the surface is cleared or goes are never worked out.
 // A pending transfer reads its source when it is done, so the source must
 // not change before: a surface read by pending transfers has them done for
-// the rows it is about to change, and one with pending transfers of its own
-// is never the source of a new one.
+// the rows it is about to change, and one about to be the source of a new
+// pending transfer has its own done first.
 #include <algorithm>
 #include <vector>
 
@@ -56,8 +56,11 @@ Surface::~Surface()
 
 bool Surface::Defer(const PendingTransfer& transfer)
 {
-    if (transfer.source == this || transfer.source->m_pendingCount != 0)
+    if (transfer.source == this)
         return false;
+    // A source is never a surface with pending transfers: it has them done
+    // (which changes nothing that its readers see).
+    transfer.source->FinishPending();
     // The rows the transfer covers change: the surfaces that read them get
     // done with whole, so that a surface with pending transfers is read by none.
     SettleReadersWhole();
@@ -119,6 +122,11 @@ void Surface::SettleAll() const
 {
     if (m_readers != 0)
         SettleReaders(0, m_height);
+    FinishPending();
+}
+
+void Surface::FinishPending() const
+{
     if (m_pendingCount == 0)
         return;
     for (int y = 0; y < m_height; ++y)
