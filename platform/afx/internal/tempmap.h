@@ -7,6 +7,7 @@
 // same few on every frame.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <typeinfo>
@@ -30,14 +31,21 @@ public:
 
     TObject* Lookup(const void* handle) const
     {
+        for (const Recent& recent : m_recent)
+            if (recent.handle == handle && handle)
+                return recent.object;
         const auto found = m_objects.find(handle);
-        return found == m_objects.end() ? nullptr : found->second.get();
+        if (found == m_objects.end())
+            return nullptr;
+        Remember(handle, found->second.get());
+        return found->second.get();
     }
 
     TObject* Add(const void* handle, std::unique_ptr<TObject> object)
     {
         TObject* added = object.get();
         m_objects[handle] = std::move(object);
+        Remember(handle, added);
         return added;
     }
 
@@ -53,6 +61,7 @@ public:
                 node.key() = handle;
                 T* object = static_cast<T*>(node.mapped().get());
                 m_objects.insert(std::move(node));
+                Remember(handle, object);
                 return object;
             }
         }
@@ -61,6 +70,7 @@ public:
 
     void DeleteTemporaries()
     {
+        m_recent = {};
         while (!m_objects.empty()) {
             Node node = m_objects.extract(m_objects.begin());
             node.mapped()->Detach();
@@ -70,12 +80,26 @@ public:
     }
 
 private:
+    // The wrappers found last: a paint asks for the same two or three again
+    // and again (the bitmaps a SelectObject gives back in turn).
+    struct Recent {
+        const void* handle = nullptr;
+        TObject* object = nullptr;
+    };
+
+    void Remember(const void* handle, TObject* object) const
+    {
+        m_recent[1] = m_recent[0];
+        m_recent[0] = {handle, object};
+    }
+
     using Map = std::unordered_map<const void*, std::unique_ptr<TObject>>;
     using Node = typename Map::node_type;
     static constexpr std::size_t kSpares = 16;
 
     Map m_objects;
     std::vector<Node> m_spares;
+    mutable std::array<Recent, 2> m_recent{};
 };
 
 }  // namespace afx

@@ -88,7 +88,13 @@ template <class Operation, class Conversion>
 void Combine(std::uint32_t* out, const std::uint32_t* in, std::ptrdiff_t width, Conversion convert)
 {
     if constexpr (std::is_same_v<Operation, Copy> && std::is_same_v<Conversion, Same>) {
-        std::memcpy(out, in, std::size_t(width) * sizeof *out);
+        // A sprite's few pixels cost less copied here than through a call.
+        if (width < 2 * kLanes) {
+            for (std::ptrdiff_t x = 0; x < width; ++x)
+                out[x] = in[x];
+        } else {
+            std::memcpy(out, in, std::size_t(width) * sizeof *out);
+        }
     } else {
         const Operation operation;
         std::ptrdiff_t x = 0;
