@@ -57,9 +57,9 @@ void CombineRows(const Rows& rows, Conversion convert)
 {
     const std::array<std::uint32_t, 2> colors = Colors(convert);
     const LONG pixels = (rows.area.right - rows.area.left) * (rows.area.bottom - rows.area.top);
-    if (!rows.copy && pixels >= kSmallestPending &&
-        rows.dest.Defer({&ApplyRow<Operation, Conversion>, &rows.source, rows.area, rows.dx, rows.dy,
-                                       colors[0], colors[1]}))
+    const plat::PendingTransfer pending{&ApplyRow<Operation, Conversion>, &rows.source, rows.area, rows.dx, rows.dy,
+                                        colors[0], colors[1]};
+    if (!rows.copy && pixels >= kSmallestPending && rows.dest.Defer(pending))
         return;
     const RECT& a = rows.area;
     const std::ptrdiff_t width = a.right - a.left;

@@ -18,23 +18,23 @@ Recycler::Recycler()
 
 Recycler::~Recycler() = default;
 
-std::unique_ptr<DeviceContext> Recycler::TakeDC()
+namespace {
+
+template <class T>
+std::unique_ptr<T> TakeLast(std::vector<std::unique_ptr<T>>& kept)
 {
-    if (m_dcs.empty())
+    if (kept.empty())
         return nullptr;
-    std::unique_ptr<DeviceContext> dc = std::move(m_dcs.back());
-    m_dcs.pop_back();
-    return dc;
+    std::unique_ptr<T> object = std::move(kept.back());
+    kept.pop_back();
+    return object;
 }
 
-std::unique_ptr<Bitmap> Recycler::TakeBitmap()
-{
-    if (m_bitmaps.empty())
-        return nullptr;
-    std::unique_ptr<Bitmap> bitmap = std::move(m_bitmaps.back());
-    m_bitmaps.pop_back();
-    return bitmap;
-}
+}  // namespace
+
+std::unique_ptr<DeviceContext> Recycler::TakeDC() { return TakeLast(m_dcs); }
+
+std::unique_ptr<Bitmap> Recycler::TakeBitmap() { return TakeLast(m_bitmaps); }
 
 // The one kept last first: it is the likeliest to be in the cache.
 std::shared_ptr<Surface> Recycler::TakeSurface(int width, int height, PixelFormat format)
