@@ -74,8 +74,10 @@ public:
         while (!m_objects.empty()) {
             Node node = m_objects.extract(m_objects.begin());
             node.mapped()->Detach();
-            if (m_spares.size() < kSpares)
-                m_spares.push_back(std::move(node));
+            // The spares follow what is asked for now: the oldest make room.
+            if (m_spares.size() == kSpares)
+                m_spares.erase(m_spares.begin());
+            m_spares.push_back(std::move(node));
         }
     }
 
