@@ -37,6 +37,10 @@ CDC* CDC::FromHandle(HDC hDC)
         return nullptr;
     if (CDC* wrapper = TempDCs().Lookup(hDC))
         return wrapper;
+    if (CDC* wrapper = TempDCs().Reuse<CDC>(hDC)) {
+        wrapper->m_hDC = hDC;
+        return wrapper;
+    }
     auto wrapper = std::make_unique<CDC>();
     wrapper->m_hDC = hDC;
     return TempDCs().Add(hDC, std::move(wrapper));

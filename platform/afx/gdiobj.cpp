@@ -14,28 +14,62 @@ namespace {
 
 afx::CTempMap<CGdiObject>& TempObjects() { return afx::Afx().temporaryGdiObjects; }
 
+template <class T>
+CGdiObject* NewWrapper(HGDIOBJ hObject)
+{
+    CGdiObject* wrapper = TempObjects().Reuse<T>(hObject);
+    if (!wrapper)
+        wrapper = TempObjects().Add(hObject, std::make_unique<T>());
+    return wrapper;
+}
+
 // A wrapper of the class that matches the handle, so that the typed
 // FromHandle functions hand out objects of their own class.
-std::unique_ptr<CGdiObject> NewWrapper(DWORD type)
+CGdiObject* NewWrapper(HGDIOBJ hObject, DWORD type)
 {
     switch (type) {
     case OBJ_BITMAP:
-        return std::make_unique<CBitmap>();
+        return NewWrapper<CBitmap>(hObject);
     case OBJ_BRUSH:
-        return std::make_unique<CBrush>();
+        return NewWrapper<CBrush>(hObject);
     case OBJ_PEN:
-        return std::make_unique<CPen>();
+        return NewWrapper<CPen>(hObject);
     case OBJ_FONT:
-        return std::make_unique<CFont>();
+        return NewWrapper<CFont>(hObject);
     default:
-        return std::make_unique<CGdiObject>();
+        return NewWrapper<CGdiObject>(hObject);
     }
 }
 
 template <class T>
+constexpr DWORD kObjectType = 0;
+template <>
+constexpr DWORD kObjectType<CBitmap> = OBJ_BITMAP;
+template <>
+constexpr DWORD kObjectType<CBrush> = OBJ_BRUSH;
+template <>
+constexpr DWORD kObjectType<CPen> = OBJ_PEN;
+template <>
+constexpr DWORD kObjectType<CFont> = OBJ_FONT;
+
+CGdiObject* WrapperOf(HGDIOBJ hObject, DWORD type)
+{
+    if (type == 0 || type == OBJ_DC || type == OBJ_MEMDC)
+        return nullptr;
+    if (CGdiObject* wrapper = TempObjects().Lookup(hObject))
+        return wrapper;
+    CGdiObject* wrapper = NewWrapper(hObject, type);
+    wrapper->m_hObject = hObject;
+    return wrapper;
+}
+
+// A handle's wrapper is made of the class of its type, so the type alone
+// tells whether it is a T.
+template <class T>
 T* TypedFromHandle(HGDIOBJ hObject)
 {
-    return dynamic_cast<T*>(CGdiObject::FromHandle(hObject));
+    const DWORD type = ::GetObjectType(hObject);
+    return type == kObjectType<T> ? static_cast<T*>(WrapperOf(hObject, type)) : nullptr;
 }
 
 }  // namespace
@@ -48,14 +82,7 @@ CGdiObject::~CGdiObject()
 
 CGdiObject* CGdiObject::FromHandle(HGDIOBJ hObject)
 {
-    const DWORD type = ::GetObjectType(hObject);
-    if (type == 0 || type == OBJ_DC || type == OBJ_MEMDC)
-        return nullptr;
-    if (CGdiObject* wrapper = TempObjects().Lookup(hObject))
-        return wrapper;
-    std::unique_ptr<CGdiObject> wrapper = NewWrapper(type);
-    wrapper->m_hObject = hObject;
-    return TempObjects().Add(hObject, std::move(wrapper));
+    return WrapperOf(hObject, ::GetObjectType(hObject));
 }
 
 BOOL CGdiObject::Attach(HGDIOBJ hObject)

@@ -146,7 +146,7 @@ void MemoryDisplay::Show(const Surface& source, POINT origin, const RECT& area)
                                                    int(shown.right - origin.x), m_scratch.data());
         std::copy(from, from + (shown.right - shown.left), m_screen.Row(int(y)) + shown.left);
     }
-    m_view.Show(source, origin, shown, m_shown.Row(0), std::size_t(m_shown.Width()) * sizeof(std::uint32_t),
+    m_view.Show(source, origin, shown, m_shown.RowsAsPixels(0, m_shown.Height()), std::size_t(m_shown.Width()) * sizeof(std::uint32_t),
                 m_scratch.data());
 }
 
@@ -155,7 +155,7 @@ void MemoryDisplay::ShowBlack(const RECT& area)
     const RECT shown = Compose(area);
     for (LONG y = shown.top; y < shown.bottom; ++y)
         std::fill(m_screen.Row(int(y)) + shown.left, m_screen.Row(int(y)) + shown.right, 0u);
-    m_view.Fill(shown, 0, m_shown.Row(0), std::size_t(m_shown.Width()) * sizeof(std::uint32_t));
+    m_view.Fill(shown, 0, m_shown.RowsAsPixels(0, m_shown.Height()), std::size_t(m_shown.Width()) * sizeof(std::uint32_t));
 }
 
 void MemoryDisplay::Present(std::span<const RECT>) { ++m_presents; }

@@ -7,6 +7,7 @@
 
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/internal/dc.h"
+#include "platform/gdi/internal/recycler.h"
 
 namespace plat {
 namespace {
@@ -58,12 +59,27 @@ HBITMAP NewBitmap(int width, int height, PixelFormat format)
 {
     if (width <= 0 || height <= 0 || std::int64_t(width) * height > kMaxPixels)
         return nullptr;
+    Recycler* recycler = CurrentRecycler();
     try {
-        auto surface = std::make_shared<Surface>(width, height, format);
-        return static_cast<HBITMAP>(RegisterHandle(std::make_unique<Bitmap>(std::move(surface))));
+        std::shared_ptr<Surface> surface = recycler ? recycler->TakeSurface(width, height, format) : nullptr;
+        if (!surface)
+            surface = std::make_shared<Surface>(width, height, format);
+        std::unique_ptr<Bitmap> bitmap = recycler ? recycler->TakeBitmap() : nullptr;
+        if (bitmap)
+            bitmap->Adopt(std::move(surface));
+        else
+            bitmap = std::make_unique<Bitmap>(std::move(surface));
+        return static_cast<HBITMAP>(RegisterHandle(std::move(bitmap)));
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
+}
+
+void RecycleBitmap(std::unique_ptr<HandleObject> object)
+{
+    Recycler* recycler = CurrentRecycler();
+    if (recycler && object && object->Kind() == HandleKind::Bitmap)
+        recycler->KeepBitmap(std::unique_ptr<Bitmap>(static_cast<Bitmap*>(object.release())));
 }
 
 int Bitmap::Describe(int size, void* buffer) const

@@ -1,52 +1,127 @@
 // Block transfers between device contexts.
 #include <algorithm>
+#include <array>
+#include <type_traits>
 #include <vector>
 
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/gdi_state.h"
 #include "platform/gdi/internal/area.h"
 #include "platform/gdi/internal/dc.h"
 #include "platform/gdi/internal/raster.h"
 
 namespace {
 
-using plat::raster::SourceBlock;
+// The destination rows and where their source lies: the source's own rows,
+// or (for a transfer within one surface, which may overlap itself) a copy.
+struct Rows {
+    plat::Surface& dest;
+    RECT area;
+    const plat::Surface& source;
+    int dx;
+    int dy;
+    const std::uint32_t* copy;  // null, or the source block, row after row
+};
+
+// A conversion's colours, kept in a pending transfer, and the conversion again.
+std::array<std::uint32_t, 2> Colors(plat::raster::Same) { return {0, 0}; }
+std::array<std::uint32_t, 2> Colors(plat::raster::ColorToMono c) { return {c.background, 0}; }
+std::array<std::uint32_t, 2> Colors(plat::raster::MonoToColor c) { return {c.text, c.difference}; }
+
+template <class Conversion>
+Conversion Rebuilt(const plat::PendingTransfer& transfer)
+{
+    if constexpr (std::is_same_v<Conversion, plat::raster::Same>)
+        return {};
+    else if constexpr (std::is_same_v<Conversion, plat::raster::ColorToMono>)
+        return {transfer.first};
+    else
+        return {transfer.first, transfer.second};
+}
+
+template <class Operation, class Conversion>
+void ApplyRow(plat::Surface& dest, int y, const plat::PendingTransfer& transfer)
+{
+    const RECT& a = transfer.area;
+    plat::raster::CombineRow<Operation>(dest, y, a.left, a.right, *transfer.source, y + transfer.dy, a.left + transfer.dx,
+                                        Rebuilt<Conversion>(transfer));
+}
+
+// Below this many pixels a transfer costs less done than kept.
+constexpr LONG kSmallestPending = 4096;
+
+// Large transfers wait until their rows are needed, but for a transfer
+// within one surface, which is done from a copy at once.
+template <class Operation, class Conversion>
+void CombineRows(const Rows& rows, Conversion convert)
+{
+    const std::array<std::uint32_t, 2> colors = Colors(convert);
+    const LONG pixels = (rows.area.right - rows.area.left) * (rows.area.bottom - rows.area.top);
+    const plat::PendingTransfer pending{&ApplyRow<Operation, Conversion>, &rows.source, rows.area, rows.dx, rows.dy,
+                                        colors[0], colors[1]};
+    if (!rows.copy && pixels >= kSmallestPending && rows.dest.Defer(pending))
+        return;
+    const RECT& a = rows.area;
+    const std::ptrdiff_t width = a.right - a.left;
+    for (LONG y = a.top; y < a.bottom; ++y) {
+        if (rows.copy)
+            plat::raster::CombinePixels<Operation>(rows.dest, y, a.left, a.right, rows.copy + (y - a.top) * width, convert);
+        else
+            plat::raster::CombineRow<Operation>(rows.dest, y, a.left, a.right, rows.source, y + rows.dy, a.left + rows.dx,
+                                                convert);
+    }
+}
 
 // Callers pass only the source raster operations.
 template <class Conversion>
-void Transfer(DWORD rop, plat::Surface& dest, const RECT& area, SourceBlock source, Conversion convert)
+void Transfer(DWORD rop, const Rows& rows, Conversion convert)
 {
     using namespace plat::raster;
     switch (rop) {
     case SRCINVERT:
-        Combine<Xor>(dest, area, source, convert);
+        CombineRows<Xor>(rows, convert);
         break;
     case SRCAND:
-        Combine<And>(dest, area, source, convert);
+        CombineRows<And>(rows, convert);
         break;
     case SRCPAINT:
-        Combine<Or>(dest, area, source, convert);
+        CombineRows<Or>(rows, convert);
         break;
     default:
-        Combine<Copy>(dest, area, source, convert);
+        CombineRows<Copy>(rows, convert);
         break;
     }
 }
 
 // Picks the conversion between the two surfaces' formats.
-void TransferConverted(DWORD rop, const plat::DeviceContext& destDc, const plat::DeviceContext& sourceDc,
-                       const RECT& area, SourceBlock source)
+void TransferConverted(DWORD rop, const plat::DeviceContext& destDc, const plat::DeviceContext& sourceDc, const Rows& rows)
 {
     using plat::PixelFormat;
-    plat::Surface& dest = destDc.Target();
     const PixelFormat from = sourceDc.Target().Format();
-    if (from == dest.Format()) {
-        Transfer(rop, dest, area, source, plat::raster::Same{});
+    if (from == rows.dest.Format()) {
+        Transfer(rop, rows, plat::raster::Same{});
     } else if (from == PixelFormat::Xrgb32) {
-        Transfer(rop, dest, area, source, plat::raster::ColorToMono{plat::ToPixel(sourceDc.bkColor)});
+        Transfer(rop, rows, plat::raster::ColorToMono{plat::ToPixel(sourceDc.bkColor)});
     } else {
         const std::uint32_t text = plat::ToPixel(destDc.textColor);
-        Transfer(rop, dest, area, source, plat::raster::MonoToColor{text, text ^ plat::ToPixel(destDc.bkColor)});
+        Transfer(rop, rows, plat::raster::MonoToColor{text, text ^ plat::ToPixel(destDc.bkColor)});
     }
+}
+
+// The source block of a transfer within one surface, read before any of it
+// is written.
+const std::uint32_t* CopyOfBlock(const plat::Surface& source, const RECT& area, int dx, int dy)
+{
+    std::vector<std::uint32_t>& copy = plat::Gdi().blitCopy;
+    const std::ptrdiff_t width = area.right - area.left;
+    copy.resize(std::size_t(width) * std::size_t(area.bottom - area.top));
+    for (LONG y = area.top; y < area.bottom; ++y) {
+        std::uint32_t* row = copy.data() + (y - area.top) * width;
+        const std::uint32_t* pixels = source.ReadRow(y + dy, area.left + dx, area.right + dx, row);
+        if (pixels != row)
+            std::copy_n(pixels, width, row);
+    }
+    return copy.data();
 }
 
 bool IsSourceRop(DWORD rop)
@@ -78,18 +153,11 @@ BOOL BitBlt(HDC dest, int x, int y, int cx, int cy, HDC src, int xSrc, int ySrc,
         return TRUE;
 
     const RECT rect = area.ToRect();
+    plat::Surface& destSurface = destDc->Target();
     const plat::Surface& sourceSurface = sourceDc->Target();
-    SourceBlock source{sourceSurface.Row(LONG(rect.top + dy)) + (rect.left + dx), sourceSurface.Width()};
-    // A transfer within one surface may overlap itself: read a copy.
-    std::vector<std::uint32_t> copy;
-    if (&sourceSurface == &destDc->Target()) {
-        const std::ptrdiff_t width = rect.right - rect.left;
-        copy.resize(std::size_t(width) * std::size_t(rect.bottom - rect.top));
-        for (LONG row = 0; row < rect.bottom - rect.top; ++row)
-            std::copy_n(source.pixels + row * source.stride, width, copy.data() + row * width);
-        source = {copy.data(), width};
-    }
-    TransferConverted(rop, *destDc, *sourceDc, rect, source);
-    destDc->Target().AddDamage(rect);
+    const Rows rows{destSurface, rect, sourceSurface, int(dx), int(dy),
+                    &sourceSurface == &destSurface ? CopyOfBlock(sourceSurface, rect, int(dx), int(dy)) : nullptr};
+    TransferConverted(rop, *destDc, *sourceDc, rows);
+    destSurface.AddDamage(rect);
     return TRUE;
 }

@@ -5,7 +5,6 @@
 #include "platform/gdi/internal/area.h"
 #include "platform/gdi/internal/brush.h"
 #include "platform/gdi/internal/dc.h"
-#include "platform/gdi/internal/raster.h"
 
 namespace {
 
@@ -15,7 +14,7 @@ void FillArea(plat::DeviceContext& dc, const plat::Area& logical, COLORREF color
     if (area.Empty())
         return;
     plat::Surface& surface = dc.Target();
-    plat::raster::Fill(surface, area.ToRect(), surface.Encode(color));
+    surface.Fill(area.ToRect(), surface.Encode(color));
     surface.AddDamage(area.ToRect());
 }
 

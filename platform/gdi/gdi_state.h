@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/base/session_part.h"
 #include "platform/gdi/gdi.h"
@@ -16,6 +17,8 @@
 #include "platform/gdi/internal/font_match.h"
 #include "platform/gdi/internal/freetype_library.h"
 #include "platform/gdi/internal/lru_cache.h"
+#include "platform/gdi/internal/recycler.h"
+#include "platform/gdi/internal/stock.h"
 #include "platform/gdi/text.h"
 
 namespace plat {
@@ -23,6 +26,8 @@ namespace plat {
 struct StockSet {
     std::array<void*, NULL_PEN + 1> objects{};
     HBITMAP defaultBitmap = nullptr;
+    // Filled when first asked for: the stock font is made on first use.
+    std::array<StockSelection, 4> dcDefaults{};
 };
 
 struct GdiState {
@@ -46,6 +51,9 @@ struct GdiState {
         std::size_t bytes = 0;
     } lastTrimmed;
     StockSet stock;
+    Recycler recycler;
+    // The source block of a transfer within one surface, kept for the next.
+    std::vector<std::uint32_t> blitCopy;
     std::array<HFONT, DEFAULT_GUI_FONT - OEM_FIXED_FONT + 1> stockFonts{};
 };
 

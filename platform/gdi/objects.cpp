@@ -1,5 +1,6 @@
 // Selecting, describing and deleting drawing objects.
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/internal/bitmap.h"
 #include "platform/gdi/internal/dc.h"
 #include "platform/gdi/internal/gdiobject.h"
 
@@ -11,20 +12,22 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object)
 
 DWORD GetObjectType(HGDIOBJ handle)
 {
-    if (const auto* dc = plat::LookupHandleAs<plat::DeviceContext>(handle))
-        return dc->IsMemory() ? OBJ_MEMDC : OBJ_DC;
-    const plat::GdiObject* object = plat::LookupGdiObject(handle);
+    const plat::HandleObject* object = plat::LookupHandle(handle);
     if (!object)
         return 0;
     switch (object->Kind()) {
+    case plat::HandleKind::DC:
+        return static_cast<const plat::DeviceContext*>(object)->IsMemory() ? OBJ_MEMDC : OBJ_DC;
     case plat::HandleKind::Pen:
         return OBJ_PEN;
     case plat::HandleKind::Brush:
         return OBJ_BRUSH;
     case plat::HandleKind::Font:
         return OBJ_FONT;
-    default:
+    case plat::HandleKind::Bitmap:
         return OBJ_BITMAP;
+    default:
+        return 0;
     }
 }
 
@@ -57,7 +60,7 @@ BOOL DeleteObject(HGDIOBJ object)
         return TRUE;
     if (found->Selections() > 0)
         return FALSE;
-    plat::UnregisterHandle(object);
+    plat::RecycleBitmap(plat::UnregisterHandle(object));
     return TRUE;
 }
 

@@ -56,6 +56,18 @@ HBITMAP DefaultBitmap()
     return Stock().defaultBitmap;
 }
 
+const std::array<StockSelection, 4>& DcDefaults()
+{
+    std::array<StockSelection, 4>& defaults = Gdi().stock.dcDefaults;
+    if (!defaults[0].handle) {
+        const std::array<void*, 4> handles{DefaultBitmap(), StockObject(WHITE_BRUSH), StockObject(BLACK_PEN),
+                                           GetStockFont(SYSTEM_FONT)};
+        for (std::size_t i = 0; i < handles.size(); ++i)
+            defaults[i] = {handles[i], LookupGdiObject(handles[i])};
+    }
+    return defaults;
+}
+
 }  // namespace plat
 
 HGDIOBJ GetStockObject(int index)

@@ -1,17 +1,192 @@
 #include "platform/gdi/surface.h"
 
+#include <algorithm>
+
 #include "platform/base/rect.h"
+#include "platform/gdi/internal/pixel_span.h"
 
 namespace plat {
+namespace {
+
+// Room for a row's runs before, inside and after a span that runs replace.
+constexpr int kSpliceRoom = 4 * kMaxRuns;
+
+RowRuns OneColor(int width, std::uint32_t pixel)
+{
+    RowRuns row;
+    row.count = 1;
+    row.runs[0] = {width, pixel};
+    return row;
+}
+
+void WritePixels(std::uint32_t* row, int x0, const Run* runs, int count)
+{
+    int start = x0;
+    for (int i = 0; i < count; ++i) {
+        span::Fill(row + start, runs[i].end - start, runs[i].pixel);
+        start = runs[i].end;
+    }
+}
+
+// Appends a run, merged into the last one when it has the same colour.
+void Append(Run* runs, int& count, Run run)
+{
+    if (count > 0 && runs[count - 1].pixel == run.pixel)
+        runs[count - 1].end = run.end;
+    else
+        runs[count++] = run;
+}
+
+}  // namespace
 
 Surface::Surface(int width, int height, PixelFormat format)
-    : m_width(width), m_height(height), m_format(format), m_pixels(std::size_t(width) * std::size_t(height), kPixelBlack)
+    : m_width(width),
+      m_height(height),
+      m_format(format),
+      m_rows(std::size_t(height), OneColor(width, kPixelBlack)),
+      m_ownRows(std::size_t(height))
 {
+}
+
+std::uint32_t* Surface::PixelMemory(int y) const
+{
+    if (std::uint32_t* pixels = PixelsOf(y))
+        return pixels;
+    m_ownRows[std::size_t(y)] = std::make_unique_for_overwrite<std::uint32_t[]>(std::size_t(m_width));
+    ++m_ownRowCount;
+    return m_ownRows[std::size_t(y)].get();
+}
+
+void Surface::MoveIntoBlock() const
+{
+    if (m_block)
+        return;
+    m_block = std::make_unique_for_overwrite<std::uint32_t[]>(FullBytes() / sizeof(std::uint32_t));
+    for (int y = 0; y < m_height; ++y) {
+        if (m_rows[std::size_t(y)].count == 0)
+            std::copy_n(m_ownRows[std::size_t(y)].get(), m_width, m_block.get() + std::size_t(y) * std::size_t(m_width));
+    }
+    std::vector<std::unique_ptr<std::uint32_t[]>>().swap(m_ownRows);
+    m_ownRowCount = 0;
+}
+
+void Surface::StorePixels(int y) const
+{
+    RowRuns& row = m_rows[std::size_t(y)];
+    WritePixels(PixelMemory(y), 0, row.runs.data(), row.count);
+    row.count = 0;
+}
+
+std::uint32_t* Surface::RowAround(int y, int x0, int x1)
+{
+    Change(y);
+    RowRuns& row = m_rows[std::size_t(y)];
+    if (row.count == 0)
+        return StoredRow(y);
+    std::uint32_t* pixels = PixelMemory(y);
+    int start = 0;
+    for (int i = 0; i < row.count; ++i) {
+        const Run& run = row.runs[std::size_t(i)];
+        const int left = std::min(run.end, x0);
+        if (start < left)
+            span::Fill(pixels + start, left - start, run.pixel);
+        const int right = std::max(start, x1);
+        if (right < run.end)
+            span::Fill(pixels + right, run.end - right, run.pixel);
+        start = run.end;
+    }
+    row.count = 0;
+    return pixels;
+}
+
+std::uint32_t* Surface::RowsAsPixels(int top, int bottom)
+{
+    if (m_readers != 0)
+        SettleReaders(top, bottom);
+    MoveIntoBlock();
+    for (int y = top; y < bottom; ++y) {
+        Settle(y);
+        StoredRow(y);
+    }
+    return m_block.get();
+}
+
+const std::uint32_t* Surface::ReadRow(int y, int x0, int x1, std::uint32_t* scratch) const
+{
+    Settle(y);
+    const RowRuns& row = m_rows[std::size_t(y)];
+    if (row.count == 0)
+        return PixelsOf(y) + x0;
+    int start = 0;
+    for (int i = 0; i < row.count && start < x1; ++i) {
+        const int from = std::max(start, x0);
+        const int to = std::min<int>(row.runs[std::size_t(i)].end, x1);
+        if (from < to)
+            span::Fill(scratch + (from - x0), to - from, row.runs[std::size_t(i)].pixel);
+        start = row.runs[std::size_t(i)].end;
+    }
+    return scratch;
+}
+
+void Surface::WriteRuns(int y, int x0, int x1, const Run* runs, int count)
+{
+    Change(y);
+    RowRuns& row = m_rows[std::size_t(y)];
+    if (x0 == 0 && x1 == m_width && count <= kMaxRuns) {
+        row.count = std::uint8_t(count);
+        std::copy_n(runs, count, row.runs.begin());
+        return;
+    }
+    if (row.count != 0) {
+        Run spliced[kSpliceRoom];
+        int n = 0;
+        int start = 0;
+        for (int i = 0; i < row.count && start < x0; ++i) {
+            Append(spliced, n, {std::min<int>(row.runs[std::size_t(i)].end, x0), row.runs[std::size_t(i)].pixel});
+            start = row.runs[std::size_t(i)].end;
+        }
+        for (int i = 0; i < count; ++i)
+            Append(spliced, n, runs[i]);
+        for (int i = 0; i < row.count; ++i) {
+            if (row.runs[std::size_t(i)].end > x1)
+                Append(spliced, n, row.runs[std::size_t(i)]);
+        }
+        if (n <= kMaxRuns) {
+            row.count = std::uint8_t(n);
+            std::copy_n(spliced, n, row.runs.begin());
+            return;
+        }
+    }
+    WritePixels(Row(y), x0, runs, count);
+}
+
+void Surface::Fill(const RECT& area, std::uint32_t pixel)
+{
+    const Run run{area.right, pixel};
+    for (LONG y = area.top; y < area.bottom; ++y)
+        WriteRuns(int(y), area.left, area.right, &run, 1);
+}
+
+// The pixel memory stays: a surface cleared for reuse is soon drawn on again.
+void Surface::Clear()
+{
+    SettleReadersWhole();
+    DropPending();
+    std::fill(m_rows.begin(), m_rows.end(), OneColor(m_width, kPixelBlack));
+}
+
+std::size_t Surface::Bytes() const
+{
+    const std::size_t rowTable = m_rows.capacity() * sizeof(RowRuns) + m_ownRows.capacity() * sizeof(m_ownRows[0]);
+    return rowTable + (m_block ? FullBytes() : std::size_t(m_ownRowCount) * std::size_t(m_width) * sizeof(std::uint32_t));
 }
 
 COLORREF Surface::Color(int x, int y) const
 {
-    return Contains(x, y) ? ToColorref(Row(y)[x]) : CLR_INVALID;
+    if (!Contains(x, y))
+        return CLR_INVALID;
+    std::uint32_t pixel = 0;
+    return ToColorref(*ReadRow(y, x, x + 1, &pixel));
 }
 
 void Surface::AddDamage(const RECT& area) { m_damage = Union(m_damage, area); }

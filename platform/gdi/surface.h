@@ -2,9 +2,19 @@
 // window system) a window's. Rows are 32-bit 0x00RRGGBB values; a monochrome
 // surface holds only kPixelBlack (bit 0) and kPixelWhite (bit 1), so every
 // raster operation runs on one pixel type and converts only between formats.
+//
+// A row that is a few runs of one colour each (a band of a gradient between
+// two border pixels, a row still black) is kept as those runs, not as pixels:
+// fills and copies between such rows keep it so, anything else that writes
+// the row stores it pixel by pixel first. A row gets pixel memory of its own
+// when it is first stored as pixels and keeps it; once a writer walks rows by
+// a stride, all rows move into one block, row after row.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/base/types.h"
@@ -15,10 +25,49 @@ namespace plat {
 
 enum class PixelFormat { Monochrome, Xrgb32 };
 
+// One colour from the end of the run before (0 for the first) to end.
+struct Run {
+    std::int32_t end;
+    std::uint32_t pixel;
+};
+
+inline constexpr int kMaxRuns = 4;
+
+// A row kept as runs: count runs, the last ending at the surface's width; a
+// count of 0 means the row is stored as pixels.
+struct RowRuns {
+    std::uint8_t count = 0;
+    // How many of the surface's pending transfers the row has had.
+    std::uint8_t done = 0;
+    std::array<Run, kMaxRuns> runs{};
+};
+
+class Surface;
+
+// A transfer into a surface not done yet: it is done row by row when a row it
+// covers is read or written, or when its source is about to change; a row
+// that nothing reads before the surface is cleared is never worked out.
+struct PendingTransfer {
+    // Does the transfer for one row of the destination.
+    void (*apply)(Surface& dest, int y, const PendingTransfer& transfer);
+    const Surface* source;
+    RECT area;  // in the destination, inside both surfaces
+    int dx;     // source point minus destination point
+    int dy;
+    std::uint32_t first;  // the conversion's colours
+    std::uint32_t second;
+};
+
+inline constexpr int kMaxPending = 6;
+
 class Surface {
 public:
     // Width and height must be positive; the pixels start black.
     Surface(int width, int height, PixelFormat format);
+    // Pending transfers into or out of a surface are done before it moves or goes.
+    Surface(Surface&& other) noexcept;
+    Surface& operator=(Surface&& other) noexcept;
+    ~Surface();
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
@@ -26,16 +75,60 @@ public:
     RECT Bounds() const { return {0, 0, m_width, m_height}; }
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
 
-    std::uint32_t* Row(int y) { return m_pixels.data() + std::size_t(y) * std::size_t(m_width); }
-    const std::uint32_t* Row(int y) const { return m_pixels.data() + std::size_t(y) * std::size_t(m_width); }
+    // The row's pixels, storing the row pixel by pixel first; the pointer is
+    // good until the row is next filled or copied into as a whole, or
+    // RowsAsPixels is called.
+    std::uint32_t* Row(int y)
+    {
+        Change(y);
+        return StoredRow(y);
+    }
+    // Reading a row this way stores it as pixels too: readers that only copy
+    // pixels on use ReadRow instead.
+    const std::uint32_t* Row(int y) const
+    {
+        Settle(y);
+        return StoredRow(y);
+    }
+
+    // Row y stored as pixels but for x0 to x1, which the caller then writes
+    // whole: a row of runs need not be written out where it is overwritten.
+    std::uint32_t* RowAround(int y, int x0, int x1);
+
+    // Rows top to bottom - 1 stored pixel by pixel, for writers that walk
+    // rows by a stride from the first: the address of row 0.
+    std::uint32_t* RowsAsPixels(int top, int bottom);
 
     // The pixels x0 to x1 of row y, for readers that only copy them on: a
     // pointer into the surface where the row is stored pixel by pixel, else
     // `scratch` (room for x1 - x0 pixels) filled with them.
-    const std::uint32_t* ReadRow(int y, int x0, [[maybe_unused]] int x1, [[maybe_unused]] std::uint32_t* scratch) const
+    const std::uint32_t* ReadRow(int y, int x0, int x1, std::uint32_t* scratch) const;
+
+    // The row's runs, or null when it is stored as pixels.
+    const RowRuns* Runs(int y) const
     {
-        return Row(y) + x0;
+        Settle(y);
+        const RowRuns& row = m_rows[std::size_t(y)];
+        return row.count != 0 ? &row : nullptr;
     }
+
+    // Pixels x0 to x1 of row y (0 <= x0 < x1 <= width) become the runs (at
+    // most 2 * kMaxRuns), whose ends lie in (x0, x1], the last at x1. The row
+    // stays runs when it was and they fit, else it is stored as pixels.
+    void WriteRuns(int y, int x0, int x1, const Run* runs, int count);
+    // The area (inside the surface) in one pixel.
+    void Fill(const RECT& area, std::uint32_t pixel);
+
+    // Records the transfer to be done later; false (and nothing recorded)
+    // when it must be done now, its source being this surface.
+    bool Defer(const PendingTransfer& transfer);
+
+    // Every pixel black again, as a new surface; pending transfers are dropped.
+    void Clear();
+    // The bytes of memory the surface holds, and what its pixels take when
+    // every row is stored pixel by pixel.
+    std::size_t Bytes() const;
+    std::size_t FullBytes() const { return std::size_t(m_width) * std::size_t(m_height) * sizeof(std::uint32_t); }
 
     // The pixel that stands for a colour here: the colour itself, or on a
     // monochrome surface the nearer of black and white.
@@ -53,10 +146,61 @@ public:
     RECT TakeDamage();
 
 private:
+    // Row y has had every pending transfer.
+    void Settle(int y) const
+    {
+        if (m_rows[std::size_t(y)].done < m_pendingCount)
+            DoPending(y);
+    }
+    // Row y is about to change: pending transfers reading it, and those of
+    // the row itself, are done first.
+    void Change(int y)
+    {
+        if (m_readers != 0)
+            SettleReaders(y, y + 1);
+        Settle(y);
+    }
+    void DoPending(int y) const;
+    // Does the pending transfers of other surfaces that read rows top to
+    // bottom - 1 of this one.
+    void SettleReaders(int top, int bottom) const;
+    // Every pending transfer into this surface done, and those reading it.
+    void SettleAll() const;
+    // Every pending transfer into this surface done.
+    void FinishPending() const;
+    // The surfaces whose pending transfers read this one have them all done.
+    void SettleReadersWhole() const;
+    void DropPending() const;
+
+    // How a row is stored is not part of what the surface shows: a const
+    // reader may store a row as pixels.
+    std::uint32_t* StoredRow(int y) const
+    {
+        if (m_rows[std::size_t(y)].count != 0)
+            StorePixels(y);
+        return PixelsOf(y);
+    }
+    // Where row y's pixels are kept (null when it has no memory yet).
+    std::uint32_t* PixelsOf(int y) const
+    {
+        return m_block ? m_block.get() + std::size_t(y) * std::size_t(m_width) : m_ownRows[std::size_t(y)].get();
+    }
+    std::uint32_t* PixelMemory(int y) const;
+    void MoveIntoBlock() const;
+    void StorePixels(int y) const;
+
     int m_width;
     int m_height;
     PixelFormat m_format;
-    std::vector<std::uint32_t> m_pixels;
+    mutable std::vector<RowRuns> m_rows;
+    // Rows' own memory until the block is made, then the block.
+    mutable std::vector<std::unique_ptr<std::uint32_t[]>> m_ownRows;
+    mutable int m_ownRowCount = 0;
+    mutable std::unique_ptr<std::uint32_t[]> m_block;
+    mutable std::array<PendingTransfer, kMaxPending> m_pending{};
+    mutable std::uint8_t m_pendingCount = 0;
+    // Pending transfers of other surfaces that read this one.
+    mutable int m_readers = 0;
     RECT m_damage{};
 };
 

@@ -17,7 +17,7 @@ std::optional<TextDevice> GetTextDevice(HDC hdc)
     }
     Surface& surface = dc->Target();
     TextDevice device;
-    device.target = {surface.Row(0), surface.Width(), surface.Height(), surface.Width(), dc->Clip(),
+    device.target = {surface.RowsAsPixels(dc->Clip().top, dc->Clip().bottom), surface.Width(), surface.Height(), surface.Width(), dc->Clip(),
                      surface.Format() == PixelFormat::Monochrome};
     device.surface = &surface;
     device.origin = dc->Origin();

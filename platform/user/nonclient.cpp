@@ -1,7 +1,5 @@
 #include "platform/user/internal/nonclient.h"
 
-#include <algorithm>
-
 #include "platform/base/rect.h"
 #include "platform/gdi/color.h"
 #include "platform/user/internal/window_dc.h"
@@ -18,9 +16,7 @@ void Ring(Surface& surface, const RECT& outer, const RECT& clip, COLORREF topLef
         part = Intersection(part, clip);
         if (IsEmpty(part))
             return;
-        const std::uint32_t pixel = ToPixel(color);
-        for (LONG y = part.top; y < part.bottom; ++y)
-            std::fill(surface.Row(y) + part.left, surface.Row(y) + part.right, pixel);
+        surface.Fill(part, ToPixel(color));
         surface.AddDamage(part);
     };
     fill({outer.left, outer.top, outer.right - 1, outer.top + 1}, topLeft);
@@ -63,10 +59,10 @@ void PaintFrame(Window& window)
     }
     if ((window.style & WS_CAPTION) == WS_CAPTION) {
         const RECT bar = Intersection({ring.left, ring.top, ring.right, ring.top + GetSystemMetrics(SM_CYCAPTION)}, clip);
-        const std::uint32_t pixel = ToPixel(color(COLOR_ACTIVECAPTION));
-        for (LONG y = bar.top; y < bar.bottom; ++y)
-            std::fill(surface.Row(y) + bar.left, surface.Row(y) + bar.right, pixel);
-        surface.AddDamage(bar);
+        if (!IsEmpty(bar)) {
+            surface.Fill(bar, ToPixel(color(COLOR_ACTIVECAPTION)));
+            surface.AddDamage(bar);
+        }
     }
 }
 

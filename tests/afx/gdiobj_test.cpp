@@ -120,3 +120,31 @@ TEST(CGdiObject, FromHandleMatchesTheHandleKind)
     dc.DeleteDC();
     EXPECT_EQ(plat::LiveHandleCount(), live);
 }
+
+// Freed temporaries are kept for the next handles, each of its own class,
+// and hold nothing of the handles they wrapped before.
+TEST(CGdiObject, FreedTemporariesServeTheNextHandles)
+{
+    CBitmap first;
+    CBitmap second;
+    CBrush brush(RGB(1, 2, 3));
+    first.CreateBitmap(2, 2, 1, 32, nullptr);
+    second.CreateBitmap(2, 2, 1, 32, nullptr);
+    CBitmap* pWrapper = CBitmap::FromHandle(static_cast<HBITMAP>(first.GetSafeHandle()));
+    CGdiObject* pBrushWrapper = CGdiObject::FromHandle(brush.GetSafeHandle());
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CDC* pDcWrapper = CDC::FromHandle(dc.GetSafeHdc());
+    AfxDeleteTempObjects();
+
+    EXPECT_EQ(CBitmap::FromHandle(static_cast<HBITMAP>(second.GetSafeHandle())), pWrapper);
+    EXPECT_EQ(pWrapper->GetSafeHandle(), second.GetSafeHandle());
+    EXPECT_EQ(CBitmap::FromHandle(static_cast<HBITMAP>(second.GetSafeHandle())), pWrapper) << "found again";
+    CBrush* pBrush = CBrush::FromHandle(static_cast<HBRUSH>(brush.GetSafeHandle()));
+    EXPECT_EQ(pBrush, pBrushWrapper);
+    EXPECT_EQ(CPen::FromHandle(static_cast<HPEN>(brush.GetSafeHandle())), nullptr) << "a brush is no pen";
+    EXPECT_EQ(CDC::FromHandle(dc.GetSafeHdc()), pDcWrapper);
+    AfxDeleteTempObjects();
+    EXPECT_EQ(pWrapper->GetSafeHandle(), nullptr) << "detached when freed";
+    EXPECT_NE(first.GetSafeHandle(), nullptr);
+}

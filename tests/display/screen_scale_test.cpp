@@ -89,7 +89,7 @@ TEST(ScreenView, AShownAreaShowsEachLogicalPixelAsABlockAndTouchesNothingElse)
         for (int y = 0; y < real.Height(); ++y)
             std::fill(real.Row(y), real.Row(y) + real.Width(), kUntouched);
         const RECT area{1, 1, 4, 3};
-        view.Show(source, c.origin, area, real.Row(0), std::size_t(real.Width()) * 4, scratch.data());
+        view.Show(source, c.origin, area, real.RowsAsPixels(0, real.Height()), std::size_t(real.Width()) * 4, scratch.data());
         for (int y = 0; y < real.Height(); ++y)
             for (int x = 0; x < real.Width(); ++x) {
                 const POINT at = view.ToLogical({x, y});

@@ -34,18 +34,27 @@ public:
     // Releases its selections; the objects themselves stay alive.
     ~DeviceContext() override;
 
-    Surface& Target() const { return *m_surface; }
+    // A DC taken back for reuse becomes one of the two kinds above, exactly
+    // as a new one would be.
+    void BecomeMemory();
+    void BecomeSurfaceDC(std::shared_ptr<Surface> surface, POINT origin, RECT clip);
+    // Lets go of its selections and surface, as a deleted DC must.
+    void Release();
+
+    Surface& Target() const { return *m_target; }
     POINT Origin() const { return m_origin; }
     const RECT& Clip() const { return m_clip; }
     // The format of bitmaps made compatible with this DC.
     bool IsMemory() const { return m_memory; }
-    PixelFormat CompatibleFormat() const { return m_memory ? m_surface->Format() : PixelFormat::Xrgb32; }
+    PixelFormat CompatibleFormat() const { return m_memory ? m_target->Format() : PixelFormat::Xrgb32; }
 
     // The selected object of a kind (Bitmap, Brush, Pen or Font; null if none).
     void* Selected(HandleKind kind) const { return m_selected[Slot(kind)]; }
     // Selects a live object; returns the previous one of its kind, or null
     // (and changes nothing) when the object cannot be selected here.
     void* Select(void* handle);
+    // The same for an object already looked up.
+    void* Select(void* handle, GdiObject& object);
 
     // The state the attribute calls read and set; position is MoveToEx's.
     COLORREF bkColor = RGB(255, 255, 255);
@@ -55,15 +64,22 @@ public:
 
 private:
     static std::size_t Slot(HandleKind kind);
-    void SelectDefaults();
+    void ResetAttributes();
+    void SelectDefaults(bool withBitmap);
     bool CanSelectBitmap(const GdiObject& bitmap, const void* handle) const;
     void Retarget(const Bitmap& bitmap);
 
-    bool m_memory;
-    std::shared_ptr<Surface> m_surface;
+    bool m_memory = true;
+    // The surface drawn on: the selected bitmap's, which lives while it is
+    // selected, or the one a DC on someone else's surface holds.
+    Surface* m_target = nullptr;
+    std::shared_ptr<Surface> m_held;
     POINT m_origin{0, 0};
     RECT m_clip{};
     std::array<void*, 4> m_selected{};
+    // The selected objects themselves: an object cannot be deleted while it
+    // is selected, so these stay good without a lookup.
+    std::array<GdiObject*, 4> m_objects{};
 };
 
 }  // namespace plat

@@ -1,99 +1,114 @@
-// The pixel loops of block transfers and fills. Each transfer picks one
-// conversion and one operation at the start, so the inner loops are plain
-// array walks that the compiler inlines and vectorises.
+// Block transfers row by row. Each transfer picks one conversion and one
+// operation at the start; per row it works on what the rows are: runs
+// against runs give runs, a run against pixels one value over a span, pixels
+// against pixels the vector loops.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <type_traits>
 
+#include "platform/gdi/internal/pixel_span.h"
 #include "platform/gdi/surface.h"
 
 namespace plat::raster {
 
-// Source conversions.
-struct Same {
-    std::uint32_t operator()(std::uint32_t pixel) const { return pixel; }
-};
+using span::And;
+using span::ColorToMono;
+using span::Copy;
+using span::MonoToColor;
+using span::Or;
+using span::Same;
+using span::Xor;
 
-// Colour to monochrome: the source DC's background colour becomes 1, all
-// other colours 0.
-struct ColorToMono {
-    std::uint32_t background;
-    std::uint32_t operator()(std::uint32_t pixel) const { return pixel == background ? kPixelWhite : kPixelBlack; }
-};
-
-// Monochrome to colour: 1 becomes the destination's background colour, 0 its
-// text colour.
-struct MonoToColor {
-    std::uint32_t text;
-    std::uint32_t difference;  // background ^ text
-    std::uint32_t operator()(std::uint32_t pixel) const { return text ^ (difference & pixel); }
-};
-
-// Raster operations, destination first.
-struct Copy {
-    std::uint32_t operator()(std::uint32_t, std::uint32_t source) const { return source; }
-};
-struct Xor {
-    std::uint32_t operator()(std::uint32_t dest, std::uint32_t source) const { return dest ^ source; }
-};
-struct And {
-    std::uint32_t operator()(std::uint32_t dest, std::uint32_t source) const { return dest & source; }
-};
-struct Or {
-    std::uint32_t operator()(std::uint32_t dest, std::uint32_t source) const { return dest | source; }
-};
-
-// A block of source rows: the first row and the distance between rows.
-struct SourceBlock {
-    const std::uint32_t* pixels;
-    std::ptrdiff_t stride;
-};
-
-// Rows are walked in blocks of a fixed number of pixels, each read whole
-// before any is written: the compiler turns a block into vector code
-// without having to prove that source and destination are apart.
-inline constexpr std::ptrdiff_t kBlock = 8;
-
-template <class Operation, class Conversion>
-void CombineRow(std::uint32_t* out, const std::uint32_t* in, std::ptrdiff_t width, Conversion convert)
+// The runs of a row that cover x0 to x1, moved by shift and converted.
+template <class Conversion>
+int RunsWithin(const RowRuns& row, int x0, int x1, int shift, Conversion convert, Run* out)
 {
-    // Callers never pass overlapping rows.
-    if constexpr (std::is_same_v<Operation, Copy> && std::is_same_v<Conversion, Same>) {
-        std::memcpy(out, in, std::size_t(width) * sizeof *out);
+    int count = 0;
+    int start = 0;
+    for (int i = 0; i < row.count && start < x1; ++i) {
+        const Run& run = row.runs[std::size_t(i)];
+        if (run.end > x0)
+            out[count++] = {std::min<int>(run.end, x1) + shift, convert(run.pixel)};
+        start = run.end;
+    }
+    return count;
+}
+
+// operation(dest, source) over runs of both, from x0: at most one run per
+// end of either.
+template <class Operation>
+int CombineRuns(const Run* dest, int destCount, const Run* source, int sourceCount, Run* out)
+{
+    const Operation operation;
+    int count = 0;
+    int i = 0;
+    int j = 0;
+    while (i < destCount && j < sourceCount) {
+        const int end = std::min(dest[i].end, source[j].end);
+        const std::uint32_t pixel = operation(dest[i].pixel, source[j].pixel);
+        if (count > 0 && out[count - 1].pixel == pixel)
+            out[count - 1].end = end;
+        else
+            out[count++] = {end, pixel};
+        i += dest[i].end == end;
+        j += source[j].end == end;
+    }
+    return count;
+}
+
+// Pixels x0 to x1 of the destination's row y with x1 - x0 pixels from in. A
+// row of runs is combined run by run as it is stored as pixels, in one pass.
+template <class Operation, class Conversion>
+void CombinePixels(Surface& dest, int y, int x0, int x1, const std::uint32_t* in, Conversion convert)
+{
+    const RowRuns* destRuns = dest.Runs(y);
+    if (!destRuns) {
+        span::Combine<Operation>(dest.Row(y) + x0, in, x1 - x0, convert);
         return;
     }
-    const Operation operation;
-    std::ptrdiff_t x = 0;
-    for (; x + kBlock <= width; x += kBlock) {
-        std::uint32_t source[kBlock];
-        for (std::ptrdiff_t k = 0; k < kBlock; ++k)
-            source[k] = convert(in[x + k]);
-        for (std::ptrdiff_t k = 0; k < kBlock; ++k)
-            out[x + k] = operation(out[x + k], source[k]);
+    Run under[kMaxRuns];
+    const int count = RunsWithin(*destRuns, x0, x1, 0, Same{}, under);
+    std::uint32_t* row = dest.RowAround(y, x0, x1);
+    int start = x0;
+    for (int i = 0; i < count; ++i) {
+        span::CombineOver<Operation>(row + start, in + (start - x0), under[i].end - start, under[i].pixel, convert);
+        start = under[i].end;
     }
-    for (; x < width; ++x)
-        out[x] = operation(out[x], convert(in[x]));
 }
 
+// Pixels x0 to x1 of the destination's row y with the source's pixels at sx0
+// of its row sy; the rows lie in different surfaces.
 template <class Operation, class Conversion>
-void Combine(Surface& dest, const RECT& area, SourceBlock source, Conversion convert)
+void CombineRow(Surface& dest, int y, int x0, int x1, const Surface& source, int sy, int sx0, Conversion convert)
 {
-    const std::ptrdiff_t width = area.right - area.left;
-    for (LONG y = area.top; y < area.bottom; ++y)
-        CombineRow<Operation>(dest.Row(y) + area.left, source.pixels + (y - area.top) * source.stride, width, convert);
-}
-
-inline void Fill(Surface& dest, const RECT& area, std::uint32_t pixel)
-{
-    const std::ptrdiff_t width = area.right - area.left;
-    for (LONG y = area.top; y < area.bottom; ++y) {
-        std::uint32_t* out = dest.Row(y) + area.left;
-        for (std::ptrdiff_t x = 0; x < width; ++x)
-            out[x] = pixel;
+    const RowRuns* sourceRuns = source.Runs(sy);
+    if (!sourceRuns) {
+        CombinePixels<Operation>(dest, y, x0, x1, source.Row(sy) + sx0, convert);
+        return;
+    }
+    Run runs[kMaxRuns];
+    const int count = RunsWithin(*sourceRuns, sx0, sx0 + (x1 - x0), x0 - sx0, convert, runs);
+    if (const RowRuns* destRuns = dest.Runs(y)) {
+        if constexpr (std::is_same_v<Operation, Copy>) {
+            dest.WriteRuns(y, x0, x1, runs, count);
+        } else {
+            Run under[kMaxRuns];
+            const int underCount = RunsWithin(*destRuns, x0, x1, 0, Same{}, under);
+            Run combined[2 * kMaxRuns];
+            dest.WriteRuns(y, x0, x1, combined, CombineRuns<Operation>(under, underCount, runs, count, combined));
+        }
+        return;
+    }
+    std::uint32_t* row = dest.Row(y);
+    int start = x0;
+    for (int i = 0; i < count; ++i) {
+        span::CombineValue<Operation>(row + start, runs[i].end - start, runs[i].pixel);
+        start = runs[i].end;
     }
 }
+
 
 }  // namespace plat::raster

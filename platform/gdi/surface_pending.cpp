@@ -1,0 +1,150 @@
+// Transfers into a surface done row by row when a row is needed: the rows
+// nothing reads before the surface is cleared or goes are never worked out.
+// A pending transfer reads its source when it is done, so the source must
+// not change before: a surface read by pending transfers has them done for
+// the rows it is about to change, and one about to be the source of a new
+// pending transfer has its own done first.
+#include <algorithm>
+#include <vector>
+
+#include "platform/gdi/surface.h"
+
+namespace plat {
+namespace {
+
+// The surfaces with pending transfers; few at any time.
+std::vector<const Surface*>& Deferring()
+{
+    static std::vector<const Surface*> surfaces;
+    return surfaces;
+}
+
+}  // namespace
+
+Surface::Surface(Surface&& other) noexcept
+    : m_width(other.m_width), m_height(other.m_height), m_format(other.m_format), m_damage(other.m_damage)
+{
+    other.SettleAll();
+    m_rows = std::move(other.m_rows);
+    m_ownRows = std::move(other.m_ownRows);
+    m_ownRowCount = other.m_ownRowCount;
+    m_block = std::move(other.m_block);
+}
+
+Surface& Surface::operator=(Surface&& other) noexcept
+{
+    if (this == &other)
+        return *this;
+    SettleAll();
+    other.SettleAll();
+    m_width = other.m_width;
+    m_height = other.m_height;
+    m_format = other.m_format;
+    m_damage = other.m_damage;
+    m_rows = std::move(other.m_rows);
+    m_ownRows = std::move(other.m_ownRows);
+    m_ownRowCount = other.m_ownRowCount;
+    m_block = std::move(other.m_block);
+    return *this;
+}
+
+Surface::~Surface()
+{
+    SettleReadersWhole();
+    DropPending();
+}
+
+bool Surface::Defer(const PendingTransfer& transfer)
+{
+    if (transfer.source == this)
+        return false;
+    // A source is never a surface with pending transfers: it has them done
+    // (which changes nothing that its readers see).
+    transfer.source->FinishPending();
+    // The rows the transfer covers change: the surfaces that read them get
+    // done with whole, so that a surface with pending transfers is read by none.
+    SettleReadersWhole();
+    if (m_pendingCount == kMaxPending)
+        SettleAll();
+    if (m_pendingCount == 0)
+        Deferring().push_back(this);
+    m_pending[m_pendingCount++] = transfer;
+    ++transfer.source->m_readers;
+    return true;
+}
+
+// The row is marked done first: doing a transfer writes the row through the
+// same calls that would otherwise do it again.
+void Surface::DoPending(int y) const
+{
+    RowRuns& row = m_rows[std::size_t(y)];
+    const int first = row.done;
+    row.done = m_pendingCount;
+    // Pending transfers live only in surfaces made to be drawn on.
+    Surface& self = const_cast<Surface&>(*this);
+    for (int i = first; i < m_pendingCount; ++i) {
+        const PendingTransfer& transfer = m_pending[std::size_t(i)];
+        if (y >= transfer.area.top && y < transfer.area.bottom)
+            transfer.apply(self, y, transfer);
+    }
+}
+
+void Surface::SettleReaders(int top, int bottom) const
+{
+    for (const Surface* reader : Deferring()) {
+        for (int i = 0; i < reader->m_pendingCount; ++i) {
+            const PendingTransfer& transfer = reader->m_pending[std::size_t(i)];
+            if (transfer.source != this)
+                continue;
+            const LONG from = std::max<LONG>(transfer.area.top, top - transfer.dy);
+            const LONG to = std::min<LONG>(transfer.area.bottom, bottom - transfer.dy);
+            for (LONG y = from; y < to; ++y)
+                reader->Settle(int(y));
+        }
+    }
+}
+
+// Settling a reader drops it from the list, and no other.
+void Surface::SettleReadersWhole() const
+{
+    std::vector<const Surface*>& deferring = Deferring();
+    for (std::size_t i = 0; m_readers != 0 && i < deferring.size();) {
+        const Surface* reader = deferring[i];
+        const auto end = reader->m_pending.begin() + reader->m_pendingCount;
+        if (std::any_of(reader->m_pending.begin(), end, [&](const PendingTransfer& pending) { return pending.source == this; }))
+            reader->SettleAll();
+        else
+            ++i;
+    }
+}
+
+void Surface::SettleAll() const
+{
+    if (m_readers != 0)
+        SettleReaders(0, m_height);
+    FinishPending();
+}
+
+void Surface::FinishPending() const
+{
+    if (m_pendingCount == 0)
+        return;
+    for (int y = 0; y < m_height; ++y)
+        Settle(y);
+    DropPending();
+}
+
+void Surface::DropPending() const
+{
+    if (m_pendingCount == 0)
+        return;
+    for (int i = 0; i < m_pendingCount; ++i)
+        --m_pending[std::size_t(i)].source->m_readers;
+    m_pendingCount = 0;
+    for (RowRuns& row : m_rows)
+        row.done = 0;
+    std::vector<const Surface*>& deferring = Deferring();
+    deferring.erase(std::find(deferring.begin(), deferring.end(), this));
+}
+
+}  // namespace plat

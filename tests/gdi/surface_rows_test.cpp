@@ -1,0 +1,281 @@
+// Rows kept as runs: which operations keep a row so and which store it as
+// pixels, and, over random sequences of fills, pixels and transfers of every
+// operation and conversion, the same pixels as a plain per-pixel model.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "tests/gdi/gdi_fixture.h"
+
+using gdi_test::Canvas;
+
+namespace {
+
+constexpr COLORREF kRed = RGB(200, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 150);
+
+const plat::Surface& Pixels(const Canvas& canvas) { return canvas.pixels(); }
+
+void Fill(const Canvas& canvas, RECT rect, COLORREF color)
+{
+    HBRUSH brush = CreateSolidBrush(color);
+    FillRect(canvas.dc(), &rect, brush);
+    DeleteObject(brush);
+}
+
+int RunsOf(const plat::Surface& surface, int y)
+{
+    const plat::RowRuns* runs = surface.Runs(y);
+    return runs ? runs->count : 0;
+}
+
+}  // namespace
+
+TEST(SurfaceRows, AFreshSurfaceHoldsNoPixels)
+{
+    Canvas canvas = Canvas::Color(640, 480);
+    EXPECT_EQ(RunsOf(Pixels(canvas), 0), 1);
+    EXPECT_LT(Pixels(canvas).Bytes(), Pixels(canvas).FullBytes() / 10);
+    EXPECT_EQ(canvas.at(639, 479), RGB(0, 0, 0));
+}
+
+// What each write leaves a row as: the number of runs, 0 for pixels.
+TEST(SurfaceRows, WritesKeepRowsAsRunsOrStoreThemAsPixels)
+{
+    struct Case {
+        const char* name;
+        void (*draw)(const Canvas& canvas, const Canvas& other);
+        int runs;
+    };
+    const Case cases[] = {
+        {"full-width fill", [](const Canvas& c, const Canvas&) { Fill(c, {0, 0, 20, 1}, kRed); }, 1},
+        {"border, band, border",
+         [](const Canvas& c, const Canvas&) {
+             Fill(c, {0, 0, 20, 1}, kRed);
+             Fill(c, {1, 0, 19, 1}, kBlue);
+         },
+         3},
+        {"four runs",
+         [](const Canvas& c, const Canvas&) {
+             Fill(c, {0, 0, 5, 1}, kRed);
+             Fill(c, {10, 0, 15, 1}, kBlue);
+         },
+         4},
+        {"five runs",
+         [](const Canvas& c, const Canvas&) {
+             Fill(c, {2, 0, 4, 1}, kRed);
+             Fill(c, {10, 0, 15, 1}, kBlue);
+         },
+         0},
+        {"a pixel", [](const Canvas& c, const Canvas&) { SetPixel(c.dc(), 3, 0, kRed); }, 0},
+        {"a line",
+         [](const Canvas& c, const Canvas&) {
+             MoveToEx(c.dc(), 0, 0, nullptr);
+             LineTo(c.dc(), 5, 0);
+         },
+         0},
+        {"copy of runs",
+         [](const Canvas& c, const Canvas& o) {
+             Fill(o, {0, 0, 20, 1}, kBlue);
+             BitBlt(c.dc(), 1, 0, 18, 1, o.dc(), 0, 0, SRCCOPY);
+         },
+         3},
+        {"inverting with runs",
+         [](const Canvas& c, const Canvas& o) {
+             Fill(o, {0, 0, 20, 1}, kBlue);
+             BitBlt(c.dc(), 0, 0, 20, 1, o.dc(), 0, 0, SRCINVERT);
+         },
+         1},
+        {"copy of pixels",
+         [](const Canvas& c, const Canvas& o) {
+             SetPixel(o.dc(), 0, 0, kRed);
+             BitBlt(c.dc(), 0, 0, 20, 1, o.dc(), 0, 0, SRCCOPY);
+         },
+         0},
+        {"pixels filled over whole",
+         [](const Canvas& c, const Canvas&) {
+             SetPixel(c.dc(), 3, 0, kRed);
+             Fill(c, {0, 0, 20, 1}, kBlue);
+         },
+         1},
+        {"read through Row", [](const Canvas& c, const Canvas&) { c.pixels().Row(0); }, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Canvas canvas = Canvas::Color(20, 2);
+        Canvas other = Canvas::Color(20, 2);
+        test.draw(canvas, other);
+        EXPECT_EQ(RunsOf(Pixels(canvas), 0), test.runs);
+        EXPECT_EQ(RunsOf(Pixels(canvas), 1), 1) << "the row below is untouched";
+    }
+}
+
+// ReadRow points into a row stored as pixels and fills the scratch for a row
+// of runs, with the same pixels either way.
+TEST(SurfaceRows, ReadRowGivesThePixelsOfEitherKind)
+{
+    Canvas canvas = Canvas::Color(9, 2);
+    Fill(canvas, {0, 0, 9, 2}, kBlue);
+    Fill(canvas, {2, 0, 5, 2}, kRed);
+    SetPixel(canvas.dc(), 0, 1, kBlue);
+    const plat::Surface& surface = Pixels(canvas);
+    std::array<std::uint32_t, 9> scratch{};
+    const std::uint32_t* runs = surface.ReadRow(0, 1, 8, scratch.data());
+    EXPECT_EQ(runs, scratch.data());
+    std::array<std::uint32_t, 9> other{};
+    const std::uint32_t* pixels = surface.ReadRow(1, 1, 8, other.data());
+    EXPECT_NE(pixels, other.data());
+    for (int x = 0; x < 7; ++x) {
+        EXPECT_EQ(runs[x], pixels[x]) << x;
+        EXPECT_EQ(plat::ToColorref(runs[x]), x >= 1 && x < 4 ? kRed : kBlue) << x;
+    }
+}
+
+namespace {
+
+// The plain model: every pixel stored, each operation done pixel by pixel.
+struct Model {
+    int width;
+    int height;
+    bool mono;
+    std::vector<std::uint32_t> pixels;
+
+    std::uint32_t& at(int x, int y) { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
+};
+
+std::uint32_t Combine(DWORD rop, std::uint32_t dest, std::uint32_t source)
+{
+    switch (rop) {
+    case SRCINVERT:
+        return dest ^ source;
+    case SRCAND:
+        return dest & source;
+    case SRCPAINT:
+        return dest | source;
+    default:
+        return source;
+    }
+}
+
+struct Target {
+    std::unique_ptr<Canvas> owned;
+    Model model;
+    const Canvas& canvas() const { return *owned; }
+};
+
+}  // namespace
+
+// Random sequences over three surfaces (two colour ones of odd sizes and a
+// monochrome one): fills, pixels, and transfers with every operation, every
+// conversion, odd widths and offsets, and rectangles cut by either surface.
+// Colours come from a few, so rows of runs are made and met often. Looked at
+// after every step, or only now and then (transfers wait until a row is
+// needed: their sources change, they pile up on each other, rows are read in
+// any order), the pixels are the model's.
+class RandomOperations : public ::testing::TestWithParam<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(SurfaceRows, RandomOperations, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "LookedAtNowAndThen" : "LookedAtEveryStep"; });
+
+TEST_P(RandomOperations, MatchAPlainModel)
+{
+    const bool rarely = GetParam();
+    const std::array<COLORREF, 5> palette{RGB(0, 0, 0), RGB(255, 255, 255), kRed, kBlue, RGB(0x5A, 0xC3, 0x0F)};
+    const std::array<DWORD, 4> rops{SRCCOPY, SRCINVERT, SRCAND, SRCPAINT};
+    std::mt19937 random(20240601);
+    const auto pick = [&](int n) { return int(random() % unsigned(n)); };
+    int runRows = 0;
+    int pixelRows = 0;
+    for (int trial = 0; trial < 100; ++trial) {
+        SCOPED_TRACE(trial);
+        std::vector<Target> targets;
+        const std::array<std::array<int, 3>, 3> shapes{{{37, 11, 0}, {29, 13, 0}, {23, 9, 1}}};
+        for (const auto& shape : shapes) {
+            auto canvas = std::make_unique<Canvas>(shape[2] ? gdi_test::MonoBitmap(shape[0], shape[1])
+                                                            : gdi_test::ColorBitmap(shape[0], shape[1]));
+            targets.push_back({std::move(canvas),
+                               {shape[0], shape[1], shape[2] != 0, std::vector<std::uint32_t>(std::size_t(shape[0] * shape[1]), 0)}});
+        }
+        for (int step = 0; step < 60; ++step) {
+            Target& dest = targets[std::size_t(pick(3))];
+            const int kind = pick(10);
+            const int x = pick(dest.model.width + 8) - 4;
+            const int y = pick(dest.model.height + 4) - 2;
+            const int cx = pick(dest.model.width + 6);
+            const int cy = pick(4) + 1;
+            const COLORREF color = palette[std::size_t(pick(int(palette.size())))];
+            if (kind == 9 && pick(3) == 0) {
+                // Deleted and made again: its memory is recycled, what reads
+                // it is done first, and the new one is black.
+                Model& model = dest.model;
+                dest.owned.reset();
+                dest.owned = std::make_unique<Canvas>(model.mono ? gdi_test::MonoBitmap(model.width, model.height)
+                                                                 : gdi_test::ColorBitmap(model.width, model.height));
+                std::fill(model.pixels.begin(), model.pixels.end(), 0u);
+            } else if (kind < 4) {
+                // Often whole rows, so that rows become runs again.
+                const RECT rect = kind < 2 ? RECT{0, y, dest.model.width, y + cy} : RECT{x, y, x + cx, y + cy};
+                Fill(dest.canvas(), rect, color);
+                const std::uint32_t pixel = dest.canvas().pixels().Encode(color);
+                for (int py = std::max<int>(rect.top, 0); py < std::min<int>(rect.bottom, dest.model.height); ++py)
+                    for (int px = std::max<int>(rect.left, 0); px < std::min<int>(rect.right, dest.model.width); ++px)
+                        dest.model.at(px, py) = pixel;
+            } else if (kind == 4) {
+                SetPixel(dest.canvas().dc(), x, y, color);
+                if (x >= 0 && y >= 0 && x < dest.model.width && y < dest.model.height)
+                    dest.model.at(x, y) = dest.canvas().pixels().Encode(color);
+            } else {
+                Target& source = targets[std::size_t(pick(3))];
+                const DWORD rop = rops[std::size_t(pick(4))];
+                const int sx = pick(source.model.width + 8) - 4;
+                const int sy = pick(source.model.height + 4) - 2;
+                const COLORREF bk = palette[std::size_t(pick(int(palette.size())))];
+                const COLORREF text = palette[std::size_t(pick(int(palette.size())))];
+                SetBkColor(source.canvas().dc(), bk);
+                SetBkColor(dest.canvas().dc(), bk);
+                SetTextColor(dest.canvas().dc(), text);
+                const Model before = source.model;
+                ASSERT_TRUE(BitBlt(dest.canvas().dc(), x, y, cx, cy, source.canvas().dc(), sx, sy, rop));
+                for (int j = 0; j < cy; ++j) {
+                    for (int i = 0; i < cx; ++i) {
+                        const int dx = x + i;
+                        const int dy = y + j;
+                        const int fx = sx + i;
+                        const int fy = sy + j;
+                        if (dx < 0 || dy < 0 || dx >= dest.model.width || dy >= dest.model.height || fx < 0 || fy < 0 ||
+                            fx >= before.width || fy >= before.height)
+                            continue;
+                        std::uint32_t in = before.pixels[std::size_t(fy) * std::size_t(before.width) + std::size_t(fx)];
+                        if (before.mono && !dest.model.mono)
+                            in = in ? plat::ToPixel(bk) : plat::ToPixel(text);
+                        else if (!before.mono && dest.model.mono)
+                            in = in == plat::ToPixel(bk) ? plat::kPixelWhite : plat::kPixelBlack;
+                        dest.model.at(dx, dy) = Combine(rop, dest.model.at(dx, dy), in);
+                    }
+                }
+            }
+            if (rarely && pick(8) != 0)
+                continue;
+            Target& looked = rarely ? targets[std::size_t(pick(3))] : dest;
+            const int firstRow = rarely ? pick(looked.model.height) : 0;
+            for (int py = firstRow; py < looked.model.height; ++py) {
+                (looked.canvas().pixels().Runs(py) ? runRows : pixelRows) += 1;
+                for (int px = 0; px < looked.model.width; ++px)
+                    ASSERT_EQ(looked.canvas().pixels().Color(px, py), plat::ToColorref(looked.model.at(px, py)))
+                        << "step " << step << " kind " << kind << " at " << px << "," << py;
+            }
+        }
+        for (Target& target : targets)
+            for (int py = 0; py < target.model.height; ++py)
+                for (int px = 0; px < target.model.width; ++px)
+                    ASSERT_EQ(target.canvas().pixels().Color(px, py), plat::ToColorref(target.model.at(px, py)))
+                        << "at the end, at " << px << "," << py;
+    }
+    EXPECT_GT(runRows, 100) << "rows of runs were met";
+    EXPECT_GT(pixelRows, 100) << "rows of pixels were met";
+}
