@@ -4,14 +4,10 @@
 # trying); a refused line exits 2 with its reason and the usage on stderr.
 # Usage: run_exits_test.sh PROGRAM WORKDIR
 set -u
+. "$(dirname "$0")/../support/checks.sh"
 program=$1
 work=$2
 mkdir -p "$work"
-status=0
-fail() {
-    echo "FAIL: $*" >&2
-    status=1
-}
 
 # run EXPECTED-CODE ARGS...: the program without a display, its output in WORKDIR.
 run() {

@@ -13,19 +13,10 @@ cmake=$1
 build=$2
 icon=$3
 work=$4
-for tool in desktop-file-validate convert compare od rsvg-convert gzip; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "skipped: $tool is not installed" >&2
-        exit 77
-    fi
-done
+. "$(dirname "$0")/../support/checks.sh"
+require desktop-file-validate convert compare od rsvg-convert gzip
 
 id=io.github.tourbelin.Tourbelin
-status=0
-fail() {
-    echo "FAIL: $*" >&2
-    status=1
-}
 
 # expect_key FILE KEY VALUE: the file has the line KEY=VALUE.
 expect_key() {

@@ -9,16 +9,8 @@ set -u
 cmake=$1
 build=$2
 work=$3
-if ! command -v appstreamcli >/dev/null 2>&1; then
-    echo "skipped: appstreamcli is not installed (Debian package appstream)" >&2
-    exit 77
-fi
-
-status=0
-fail() {
-    echo "FAIL: $*" >&2
-    status=1
-}
+. "$(dirname "$0")/../support/checks.sh"
+require appstreamcli
 
 mkdir -p "$work"
 stage=$work/stage

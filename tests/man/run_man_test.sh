@@ -7,18 +7,8 @@
 set -u
 program=$1
 shift
-for tool in man groff; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "skipped: $tool is not installed (Debian packages man-db and groff-base)" >&2
-        exit 77
-    fi
-done
-
-status=0
-fail() {
-    echo "FAIL: $*" >&2
-    status=1
-}
+. "$(dirname "$0")/../support/checks.sh"
+require man groff
 
 help=$("$program" --help) || fail "$program --help failed"
 version=$("$program" --version) || fail "$program --version failed"

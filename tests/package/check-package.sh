@@ -19,18 +19,8 @@ required="usr/share/doc/tourbelin/copyright usr/share/doc/tourbelin/changelog.gz
           usr/share/metainfo/io.github.tourbelin.Tourbelin.metainfo.xml"
 icon_sizes="16x16 24x24 32x32 48x48 64x64 128x128 256x256 scalable"
 
-for tool in dpkg-deb desktop-file-validate appstreamcli lintian gzip od; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "skipped: $tool is not installed" >&2
-        exit 77
-    fi
-done
-
-status=0
-fail() {
-    echo "FAIL: $*" >&2
-    status=1
-}
+. "$(dirname "$0")/../support/checks.sh"
+require dpkg-deb desktop-file-validate appstreamcli lintian gzip od
 
 root=$work/root
 rm -rf "$root"

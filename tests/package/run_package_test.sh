@@ -7,12 +7,8 @@ set -euo pipefail
 cpack=$1
 build=$2
 work=$3
-for tool in dpkg-shlibdeps file; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "skipped: $tool is not installed" >&2
-        exit 77
-    fi
-done
+. "$(dirname "$0")/../support/checks.sh"
+require dpkg-shlibdeps file
 rm -rf "$work"
 mkdir -p "$work"
 if ! "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.out" 2>&1; then
