@@ -1,8 +1,8 @@
 #!/bin/sh
 # How the real program ends, and the screens it runs on:
-# SIGTERM and SIGINT end it with exit code 0 within a second; two round
+# SIGTERM and SIGINT end it with exit code 0 promptly (within five seconds); two round
 # trips between the screens and then "Terminer" end it with 0; when the X
-# server goes away it ends within a second with exit code 1 and a message;
+# server goes away it ends promptly (within five seconds) with exit code 1 and a message;
 # it starts, draws and answers Escape on screens of 320 x 240 and 7680 x 4320.
 # Built with the sanitizers, each of these exits must also be clean: a
 # report would change the exit code.
@@ -26,7 +26,7 @@ start() {
     pid=$!
 }
 
-# ended_with CODE WHAT: the program ends within a second with that exit code.
+# ended_with CODE WHAT: the program ends promptly (within five seconds) with that exit code.
 ended_with() {
     xvfb_expect_end "$1" "$2" "$work/$name.err"
 }

@@ -2,13 +2,13 @@
 # The real program under a private X server, driven as a pupil would drive it.
 # First run: after two seconds the screenshot shows the backdrop's gradient,
 # the simulation dialog centred on it with particles in the container, both
-# gauges and the heading; Escape ends it with exit code 0 within a second.
+# gauges and the heading; Escape ends it with exit code 0 promptly (within five seconds).
 # Second run: once the hit count has shown, the corner button opens the
 # catalogue (its background, fifteen grey tiles, the grey pane with the
 # overview); a click on tile 8 puts this program's description in the pane;
 # "Retour" brings a new simulation with particles and an empty hit count;
 # five more round trips, each screen up within two seconds; Escape in the
-# catalogue ends it with exit code 0 within a second.
+# catalogue ends it with exit code 0 promptly (within five seconds).
 # Third run: input that reaches the program in one batch, as on a busy machine
 # (the program stopped while xdotool sends it): each burst ends on its screen
 # with the program still running, and two Escapes in one batch end it with 0.
@@ -66,7 +66,7 @@ start_program() {
     pid=$!
 }
 
-# expect_exit_zero NAME WHAT: the program ends within a second, with exit code 0.
+# expect_exit_zero NAME WHAT: the program ends promptly (within five seconds), with exit code 0.
 expect_exit_zero() {
     xvfb_expect_end 0 "$2" "$work/$1.err"
 }

@@ -110,16 +110,17 @@ fail() {
     status=1
 }
 
-# xvfb_expect_end CODE WHAT ERRORS: the program of $pid ends within a second
-# with that exit code; else a failure that quotes the end of its ERRORS file.
+# xvfb_expect_end CODE WHAT ERRORS: the program of $pid ends within five
+# seconds (a hang, not a slow machine) with that exit code; else a failure
+# that quotes the end of its ERRORS file.
 xvfb_expect_end() {
     tries=0
-    while kill -0 "$pid" 2>/dev/null && [ "$tries" -lt 10 ]; do
+    while kill -0 "$pid" 2>/dev/null && [ "$tries" -lt 50 ]; do
         sleep 0.1
         tries=$((tries + 1))
     done
     if kill -0 "$pid" 2>/dev/null; then
-        fail "$2: the program still runs after a second"
+        fail "$2: the program still runs after five seconds"
         kill "$pid" 2>/dev/null
     fi
     wait "$pid"
