@@ -91,12 +91,21 @@ struct CTickBuffer {
 
 CTickBuffer g_tick;
 
-// Whether a particle at (qx, qy) is a partner of one at (x, y).
+// Whether a particle at (qx, qy) is a partner of one at (x, y). Both axes
+// are tested without a branch between them: one branch, almost never taken,
+// keeps a walk at the speed of the list itself.
 inline bool Touches(int x, int y, int qx, int qy)
 {
     const bool bInX = Within(x, qx, g_cxParticle);
     const bool bInY = Within(y, qy, g_cyParticle);
     return bInX & bInY;
+}
+
+// A particle and the partner it found share their speeds, axis by axis.
+void ShareSpeeds(CParticle& rParticle, CParticle& rPartner)
+{
+    ShareAxis(rParticle.m_vx, rPartner.m_vx, true);
+    ShareAxis(rParticle.m_vy, rPartner.m_vy, false);
 }
 
 // Whether any of the kBlock positions at pnX, pnY is a partner of (x, y).
@@ -212,18 +221,10 @@ void CParticle::Draw(CDC* pDC)
 void CParticle::Collide(CPtrList* pList)
 {
     POSITION pos = PositionAfter(pList, this);
-    const CPoint pt = m_ptPos;
-    const int cx = g_cxParticle;
-    const int cy = g_cyParticle;
     while (pos != nullptr) {
         CParticle* pPartner = static_cast<CParticle*>(pList->GetNext(pos));
-        // Both axes tested without a branch between them: one branch, almost
-        // never taken, keeps this walk at the speed of the list itself.
-        const bool bInX = Within(pt.x, pPartner->m_ptPos.x, cx);
-        const bool bInY = Within(pt.y, pPartner->m_ptPos.y, cy);
-        if (bInX & bInY) {
-            ShareAxis(m_vx, pPartner->m_vx, true);
-            ShareAxis(m_vy, pPartner->m_vy, false);
+        if (Touches(m_ptPos.x, m_ptPos.y, pPartner->m_ptPos.x, pPartner->m_ptPos.y)) {
+            ShareSpeeds(*this, *pPartner);
             return;
         }
     }
@@ -247,11 +248,8 @@ void TickParticles(CPtrList* pList)
     for (i = 0; i < n; ++i) {
         CParticle* pParticle = g_tick.m_apParticles[i];
         const std::size_t j = FirstPartner(i, n);
-        if (j < n) {
-            CParticle* pPartner = g_tick.m_apParticles[j];
-            ShareAxis(pParticle->m_vx, pPartner->m_vx, true);
-            ShareAxis(pParticle->m_vy, pPartner->m_vy, false);
-        }
+        if (j < n)
+            ShareSpeeds(*pParticle, *g_tick.m_apParticles[j]);
         pParticle->Step();
     }
 }
