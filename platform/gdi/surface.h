@@ -153,10 +153,11 @@ private:
             DoPending(y);
     }
     // Row y is about to change: pending transfers reading it, and those of
-    // the row itself, are done first.
+    // the row itself, are done first; while the row's own are being done the
+    // readers wait, since they read the row as those leave it.
     void Change(int y)
     {
-        if (m_readers != 0)
+        if (m_readers != 0 && y != m_applying)
             SettleReaders(y, y + 1);
         Settle(y);
     }
@@ -201,6 +202,8 @@ private:
     mutable std::uint8_t m_pendingCount = 0;
     // Pending transfers of other surfaces that read this one.
     mutable int m_readers = 0;
+    // The row whose pending transfers are being done, or -1.
+    mutable int m_applying = -1;
     RECT m_damage{};
 };
 

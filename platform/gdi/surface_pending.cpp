@@ -2,8 +2,10 @@
 // nothing reads before the surface is cleared or goes are never worked out.
 // A pending transfer reads its source when it is done, so the source must
 // not change before: a surface read by pending transfers has them done for
-// the rows it is about to change, and one about to be the source of a new
-// pending transfer has its own done first.
+// the rows it is about to change. A source may itself wait on transfers:
+// reading one of its rows works that row out first, so a chain of transfers
+// (a copy of a target, composed on, copied back) is done row by row, and
+// only for the rows read in the end.
 #include <algorithm>
 #include <vector>
 
@@ -58,12 +60,11 @@ bool Surface::Defer(const PendingTransfer& transfer)
 {
     if (transfer.source == this)
         return false;
-    // A source is never a surface with pending transfers: it has them done
-    // (which changes nothing that its readers see).
-    transfer.source->FinishPending();
-    // The rows the transfer covers change: the surfaces that read them get
-    // done with whole, so that a surface with pending transfers is read by none.
-    SettleReadersWhole();
+    // The rows the transfer covers change: the pending transfers that read
+    // them are done first. The source may have pending transfers of its own:
+    // each row read is worked out then, as it stands now.
+    if (m_readers != 0)
+        SettleReaders(int(transfer.area.top), int(transfer.area.bottom));
     if (m_pendingCount == kMaxPending)
         SettleAll();
     if (m_pendingCount == 0)
@@ -75,11 +76,15 @@ bool Surface::Defer(const PendingTransfer& transfer)
 
 // The row is marked done first: doing a transfer writes the row through the
 // same calls that would otherwise do it again.
+// While a row is worked out, the pending transfers that read it wait: they
+// were recorded after the row's own, so they read the row once it is done.
 void Surface::DoPending(int y) const
 {
     RowRuns& row = m_rows[std::size_t(y)];
     const int first = row.done;
     row.done = m_pendingCount;
+    const int outer = m_applying;
+    m_applying = y;
     // Pending transfers live only in surfaces made to be drawn on.
     Surface& self = const_cast<Surface&>(*this);
     for (int i = first; i < m_pendingCount; ++i) {
@@ -87,6 +92,7 @@ void Surface::DoPending(int y) const
         if (y >= transfer.area.top && y < transfer.area.bottom)
             transfer.apply(self, y, transfer);
     }
+    m_applying = outer;
 }
 
 void Surface::SettleReaders(int top, int bottom) const

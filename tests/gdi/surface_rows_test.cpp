@@ -171,8 +171,9 @@ struct Target {
 }  // namespace
 
 // Random sequences over three surfaces (two colour ones of odd sizes and a
-// monochrome one): fills, pixels, and transfers with every operation, every
-// conversion, odd widths and offsets, and rectangles cut by either surface.
+// monochrome one): fills, pixels, and transfers, small or about whole, with
+// every operation, every conversion, odd widths and offsets, and rectangles
+// cut by either surface.
 // Colours come from a few, so rows of runs are made and met often. Looked at
 // after every step, or only now and then (transfers wait until a row is
 // needed: their sources change, they pile up on each other, rows are read in
@@ -194,7 +195,9 @@ TEST_P(RandomOperations, MatchAPlainModel)
     for (int trial = 0; trial < 100; ++trial) {
         SCOPED_TRACE(trial);
         std::vector<Target> targets;
-        const std::array<std::array<int, 3>, 3> shapes{{{37, 11, 0}, {29, 13, 0}, {23, 9, 1}}};
+        // Large enough for transfers between any two to wait (4096 pixels
+        // and more).
+        const std::array<std::array<int, 3>, 3> shapes{{{113, 53, 0}, {107, 59, 0}, {101, 57, 1}}};
         for (const auto& shape : shapes) {
             auto canvas = std::make_unique<Canvas>(shape[2] ? gdi_test::MonoBitmap(shape[0], shape[1])
                                                             : gdi_test::ColorBitmap(shape[0], shape[1]));
@@ -204,10 +207,13 @@ TEST_P(RandomOperations, MatchAPlainModel)
         for (int step = 0; step < 60; ++step) {
             Target& dest = targets[std::size_t(pick(3))];
             const int kind = pick(10);
-            const int x = pick(dest.model.width + 8) - 4;
-            const int y = pick(dest.model.height + 4) - 2;
-            const int cx = pick(dest.model.width + 6);
-            const int cy = pick(4) + 1;
+            // Now and then about the whole surface, so that transfers wait on
+            // transfers: a copy of a target composed on and copied back.
+            const bool whole = pick(3) == 0;
+            const int x = whole ? pick(9) - 4 : pick(dest.model.width + 8) - 4;
+            const int y = whole ? pick(5) - 2 : pick(dest.model.height + 4) - 2;
+            const int cx = whole ? dest.model.width + pick(6) : pick(dest.model.width + 6);
+            const int cy = whole ? dest.model.height + pick(4) : pick(4) + 1;
             const COLORREF color = palette[std::size_t(pick(int(palette.size())))];
             if (kind == 9 && pick(3) == 0) {
                 // Deleted and made again: its memory is recycled, what reads
@@ -232,8 +238,8 @@ TEST_P(RandomOperations, MatchAPlainModel)
             } else {
                 Target& source = targets[std::size_t(pick(3))];
                 const DWORD rop = rops[std::size_t(pick(4))];
-                const int sx = pick(source.model.width + 8) - 4;
-                const int sy = pick(source.model.height + 4) - 2;
+                const int sx = whole ? pick(9) - 4 : pick(source.model.width + 8) - 4;
+                const int sy = whole ? pick(5) - 2 : pick(source.model.height + 4) - 2;
                 const COLORREF bk = palette[std::size_t(pick(int(palette.size())))];
                 const COLORREF text = palette[std::size_t(pick(int(palette.size())))];
                 SetBkColor(source.canvas().dc(), bk);
