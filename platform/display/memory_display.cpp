@@ -53,7 +53,8 @@ MemoryDisplay::MemoryDisplay(SIZE screen, int scale)
     : m_screen(LogicalSize(AtLeastOnePixel(screen), scale).cx, LogicalSize(AtLeastOnePixel(screen), scale).cy,
                PixelFormat::Xrgb32),
       m_view({m_screen.Width(), m_screen.Height()}, AtLeastOnePixel(screen), scale),
-      m_shown(m_view.Real().cx, m_view.Real().cy, PixelFormat::Xrgb32),
+      m_mirrors(m_view.Scale() == 1 && m_view.Real().cx == m_screen.Width() && m_view.Real().cy == m_screen.Height()),
+      m_shown(m_mirrors ? 1 : m_view.Real().cx, m_mirrors ? 1 : m_view.Real().cy, PixelFormat::Xrgb32),
       m_scratch(std::size_t(m_screen.Width()))
 {
 }
@@ -146,7 +147,8 @@ void MemoryDisplay::Show(const Surface& source, POINT origin, const RECT& area)
                                                    int(shown.right - origin.x), m_scratch.data());
         std::copy(from, from + (shown.right - shown.left), m_screen.Row(int(y)) + shown.left);
     }
-    m_view.Show(source, origin, shown, m_shown.RowsAsPixels(0, m_shown.Height()), std::size_t(m_shown.Width()) * sizeof(std::uint32_t),
+    if (!m_mirrors)
+        m_view.Show(source, origin, shown, m_shown.RowsAsPixels(0, m_shown.Height()), std::size_t(m_shown.Width()) * sizeof(std::uint32_t),
                 m_scratch.data());
 }
 
@@ -155,7 +157,8 @@ void MemoryDisplay::ShowBlack(const RECT& area)
     const RECT shown = Compose(area);
     for (LONG y = shown.top; y < shown.bottom; ++y)
         std::fill(m_screen.Row(int(y)) + shown.left, m_screen.Row(int(y)) + shown.right, 0u);
-    m_view.Fill(shown, 0, m_shown.RowsAsPixels(0, m_shown.Height()), std::size_t(m_shown.Width()) * sizeof(std::uint32_t));
+    if (!m_mirrors)
+        m_view.Fill(shown, 0, m_shown.RowsAsPixels(0, m_shown.Height()), std::size_t(m_shown.Width()) * sizeof(std::uint32_t));
 }
 
 void MemoryDisplay::Present(std::span<const RECT>) { ++m_presents; }
@@ -214,6 +217,7 @@ void MemoryDisplay::Wait(std::optional<Millis> deadline, std::vector<InputEvent>
             // The same logical screen on the new one, black until the window
             // system shows it whole again, as a desktop's new window surface.
             m_view.Refit(resolution->screen);
+            m_mirrors = false;
             m_shown = Surface(resolution->screen.cx, resolution->screen.cy, PixelFormat::Xrgb32);
             m_lost = true;
             m_script.pop_front();

@@ -59,7 +59,7 @@ public:
     // What the program drew, on the logical screen.
     const Surface& ScreenPixels() const { return m_screen; }
     // What the real screen shows.
-    const Surface& ShownPixels() const { return m_shown; }
+    const Surface& ShownPixels() const { return m_mirrors ? m_screen : m_shown; }
     const ScreenView& View() const { return m_view; }
     CursorShape Cursor() const { return m_cursor; }
     const std::string& Title() const { return m_title; }
@@ -102,6 +102,9 @@ private:
 
     Surface m_screen;
     ScreenView m_view;
+    // At scale 1 on a real screen of the logical size the logical screen is
+    // what shows, until the real screen changes size: no second image to keep.
+    bool m_mirrors;
     Surface m_shown;
     std::vector<std::uint32_t> m_scratch;
     bool m_lost = true;
