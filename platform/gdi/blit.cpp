@@ -1,6 +1,7 @@
 // Block transfers between device contexts.
 #include <algorithm>
 #include <array>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -47,6 +48,55 @@ void ApplyRow(plat::Surface& dest, int y, const plat::PendingTransfer& transfer)
                                         Rebuilt<Conversion>(transfer));
 }
 
+// A picture drawn through a mask (XOR the picture, AND the mask made
+// colour, XOR the picture again) leaves the target where the mask is white
+// and puts the picture where it is black: a mask row of runs of those two is
+// done as copies of the picture's spans, in one pass; any other row as the
+// three transfers.
+void ApplyMaskedRow(plat::Surface& dest, int y, const plat::PendingTransfer* three)
+{
+    const plat::PendingTransfer& picture = three[0];
+    const plat::PendingTransfer& mask = three[1];
+    const RECT& a = picture.area;
+    const plat::raster::MonoToColor convert = Rebuilt<plat::raster::MonoToColor>(mask);
+    const plat::RowRuns* runs = mask.source->Runs(y + mask.dy);
+    const auto plain = [&](std::uint32_t pixel) { return pixel == plat::kPixelWhite || pixel == plat::kPixelBlack; };
+    plat::Run spans[plat::kMaxRuns];
+    const int count = runs ? plat::raster::RunsWithin(*runs, a.left + mask.dx, a.right + mask.dx, -mask.dx, convert, spans) : 0;
+    if (count == 0 || !std::all_of(spans, spans + count, [&](const plat::Run& run) { return plain(run.pixel); })) {
+        for (int i = 0; i < 3; ++i)
+            three[i].apply(dest, y, three[i]);
+        return;
+    }
+    int start = int(a.left);
+    for (int i = 0; i < count; ++i) {
+        if (spans[i].pixel == plat::kPixelBlack)
+            plat::raster::CombineRow<plat::raster::Copy>(dest, y, start, spans[i].end, *picture.source, y + picture.dy,
+                                                         start + picture.dx, plat::raster::Same{});
+        start = spans[i].end;
+    }
+}
+
+// Joins the last three transfers waiting on dest when they draw a picture
+// through a mask.
+void JoinMaskedDraw(plat::Surface& dest)
+{
+    const std::span<plat::PendingTransfer> waiting = dest.Waiting();
+    if (waiting.size() < 3)
+        return;
+    plat::PendingTransfer& first = waiting[waiting.size() - 3];
+    const plat::PendingTransfer& mask = waiting[waiting.size() - 2];
+    const plat::PendingTransfer& last = waiting.back();
+    const auto sameArea = [](const RECT& r, const RECT& s) {
+        return r.left == s.left && r.top == s.top && r.right == s.right && r.bottom == s.bottom;
+    };
+    constexpr auto xorPicture = &ApplyRow<plat::raster::Xor, plat::raster::Same>;
+    if (first.apply == xorPicture && last.apply == xorPicture && first.source == last.source && first.dx == last.dx &&
+        first.dy == last.dy && sameArea(first.area, last.area) &&
+        mask.apply == &ApplyRow<plat::raster::And, plat::raster::MonoToColor> && sameArea(mask.area, first.area))
+        first.applyThree = &ApplyMaskedRow;
+}
+
 // Below this many pixels a transfer costs less done than kept.
 constexpr LONG kSmallestPending = 4096;
 
@@ -59,8 +109,11 @@ void CombineRows(const Rows& rows, Conversion convert)
     const LONG pixels = (rows.area.right - rows.area.left) * (rows.area.bottom - rows.area.top);
     const plat::PendingTransfer pending{&ApplyRow<Operation, Conversion>, &rows.source, rows.area, rows.dx, rows.dy,
                                         colors[0], colors[1]};
-    if (!rows.copy && pixels >= kSmallestPending && rows.dest.Defer(pending))
+    if (!rows.copy && pixels >= kSmallestPending && rows.dest.Defer(pending)) {
+        if constexpr (std::is_same_v<Operation, plat::raster::Xor> && std::is_same_v<Conversion, plat::raster::Same>)
+            JoinMaskedDraw(rows.dest);
         return;
+    }
     const RECT& a = rows.area;
     const std::ptrdiff_t width = a.right - a.left;
     for (LONG y = a.top; y < a.bottom; ++y) {

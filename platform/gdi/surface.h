@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/base/types.h"
@@ -56,6 +57,9 @@ struct PendingTransfer {
     int dy;
     std::uint32_t first;  // the conversion's colours
     std::uint32_t second;
+    // When set, does this transfer and the two after it for one row, in one
+    // pass: a caller that sees three that go together joins them.
+    void (*applyThree)(Surface& dest, int y, const PendingTransfer* three) = nullptr;
 };
 
 inline constexpr int kMaxPending = 6;
@@ -122,6 +126,8 @@ public:
     // Records the transfer to be done later; false (and nothing recorded)
     // when it must be done now, its source being this surface.
     bool Defer(const PendingTransfer& transfer);
+    // The transfers waiting, oldest first.
+    std::span<PendingTransfer> Waiting() { return {m_pending.data(), m_pendingCount}; }
 
     // Every pixel black again, as a new surface; pending transfers are dropped.
     void Clear();

@@ -89,8 +89,14 @@ void Surface::DoPending(int y) const
     Surface& self = const_cast<Surface&>(*this);
     for (int i = first; i < m_pendingCount; ++i) {
         const PendingTransfer& transfer = m_pending[std::size_t(i)];
-        if (y >= transfer.area.top && y < transfer.area.bottom)
+        if (y < transfer.area.top || y >= transfer.area.bottom)
+            continue;
+        if (transfer.applyThree) {
+            transfer.applyThree(self, y, &transfer);
+            i += 2;
+        } else {
             transfer.apply(self, y, transfer);
+        }
     }
     m_applying = outer;
 }

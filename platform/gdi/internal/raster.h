@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "platform/gdi/color.h"
 #include "platform/gdi/internal/pixel_span.h"
 #include "platform/gdi/surface.h"
 
@@ -79,6 +80,37 @@ void CombinePixels(Surface& dest, int y, int x0, int x1, const std::uint32_t* in
     }
 }
 
+// The width pixels from in as monochrome runs from x0, or 0 when they take
+// more than out's 2 * kMaxRuns.
+inline int MonochromeRuns(const std::uint32_t* in, int width, int x0, ColorToMono convert, Run* out)
+{
+    int count = 0;
+    std::uint32_t pixel = convert(in[0]);
+    for (int i = 1; i < width; ++i) {
+        const std::uint32_t next = convert(in[i]);
+        if (next == pixel)
+            continue;
+        if (count == 2 * kMaxRuns - 1)
+            return 0;
+        out[count++] = {x0 + i, pixel};
+        pixel = next;
+    }
+    out[count++] = {x0 + width, pixel};
+    return count;
+}
+
+// Whether operation(dest, value) is dest for every pixel.
+template <class Operation>
+constexpr bool Leaves(std::uint32_t value)
+{
+    if constexpr (std::is_same_v<Operation, And>)
+        return value == kPixelWhite;
+    else if constexpr (std::is_same_v<Operation, Copy>)
+        return false;
+    else
+        return value == 0;
+}
+
 // Pixels x0 to x1 of the destination's row y with the source's pixels at sx0
 // of its row sy; the rows lie in different surfaces.
 template <class Operation, class Conversion>
@@ -86,7 +118,17 @@ void CombineRow(Surface& dest, int y, int x0, int x1, const Surface& source, int
 {
     const RowRuns* sourceRuns = source.Runs(sy);
     if (!sourceRuns) {
-        CombinePixels<Operation>(dest, y, x0, x1, source.Row(sy) + sx0, convert);
+        const std::uint32_t* in = source.Row(sy) + sx0;
+        if constexpr (std::is_same_v<Operation, Copy> && std::is_same_v<Conversion, ColorToMono>) {
+            // A mask made from a picture is a few runs a row: kept as runs it
+            // takes no pixel memory, and what it is combined with goes by spans.
+            Run runs[2 * kMaxRuns];
+            if (const int count = MonochromeRuns(in, x1 - x0, x0, convert, runs)) {
+                dest.WriteRuns(y, x0, x1, runs, count);
+                return;
+            }
+        }
+        CombinePixels<Operation>(dest, y, x0, x1, in, convert);
         return;
     }
     Run runs[kMaxRuns];
@@ -105,7 +147,8 @@ void CombineRow(Surface& dest, int y, int x0, int x1, const Surface& source, int
     std::uint32_t* row = dest.Row(y);
     int start = x0;
     for (int i = 0; i < count; ++i) {
-        span::CombineValue<Operation>(row + start, runs[i].end - start, runs[i].pixel);
+        if (!Leaves<Operation>(runs[i].pixel))
+            span::CombineValue<Operation>(row + start, runs[i].end - start, runs[i].pixel);
         start = runs[i].end;
     }
 }
