@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/base/rect.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_state.h"
 #include "platform/gdi/internal/area.h"
@@ -97,6 +98,35 @@ void JoinMaskedDraw(plat::Surface& dest)
         first.applyThree = &ApplyMaskedRow;
 }
 
+// A copy of a target's area composed on through a mask and copied back (a
+// masked draw on a scratch copy, which keeps a half-drawn state off the
+// target) is the masked draw on the target itself when nothing has touched
+// the copy's rows since: done so, the scratch rows are never worked out.
+bool DrawOnTargetThroughMask(const Rows& rows)
+{
+    const std::span<const plat::PendingTransfer> waiting = rows.source.Waiting();
+    if (waiting.size() != 4 || !waiting[1].applyThree)
+        return false;
+    const plat::PendingTransfer& copy = waiting[0];
+    const RECT read = plat::Offset(rows.area, rows.dx, rows.dy);
+    const bool copiedBack = copy.apply == &ApplyRow<plat::raster::Copy, plat::raster::Same> && copy.source == &rows.dest &&
+                            copy.dx == -rows.dx && copy.dy == -rows.dy && plat::Covers(copy.area, read) &&
+                            plat::Covers(waiting[1].area, read);
+    if (!copiedBack || waiting[1].source == &rows.dest || waiting[2].source == &rows.dest ||
+        !rows.source.Untouched(int(read.top), int(read.bottom)))
+        return false;
+    for (std::size_t i = 1; i < waiting.size(); ++i) {
+        plat::PendingTransfer moved = waiting[i];
+        moved.area = rows.area;
+        moved.dx += rows.dx;
+        moved.dy += rows.dy;
+        moved.applyThree = nullptr;
+        rows.dest.Defer(moved);
+    }
+    JoinMaskedDraw(rows.dest);
+    return true;
+}
+
 // Below this many pixels a transfer costs less done than kept.
 constexpr LONG kSmallestPending = 4096;
 
@@ -109,10 +139,17 @@ void CombineRows(const Rows& rows, Conversion convert)
     const LONG pixels = (rows.area.right - rows.area.left) * (rows.area.bottom - rows.area.top);
     const plat::PendingTransfer pending{&ApplyRow<Operation, Conversion>, &rows.source, rows.area, rows.dx, rows.dy,
                                         colors[0], colors[1]};
-    if (!rows.copy && pixels >= kSmallestPending && rows.dest.Defer(pending)) {
-        if constexpr (std::is_same_v<Operation, plat::raster::Xor> && std::is_same_v<Conversion, plat::raster::Same>)
-            JoinMaskedDraw(rows.dest);
-        return;
+    if (!rows.copy && pixels >= kSmallestPending) {
+        constexpr bool kPlain = std::is_same_v<Conversion, plat::raster::Same>;
+        if constexpr (kPlain && std::is_same_v<Operation, plat::raster::Copy>) {
+            if (DrawOnTargetThroughMask(rows))
+                return;
+        }
+        if (rows.dest.Defer(pending)) {
+            if constexpr (kPlain && std::is_same_v<Operation, plat::raster::Xor>)
+                JoinMaskedDraw(rows.dest);
+            return;
+        }
     }
     const RECT& a = rows.area;
     const std::ptrdiff_t width = a.right - a.left;

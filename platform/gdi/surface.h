@@ -128,6 +128,10 @@ public:
     bool Defer(const PendingTransfer& transfer);
     // The transfers waiting, oldest first.
     std::span<PendingTransfer> Waiting() { return {m_pending.data(), m_pendingCount}; }
+    std::span<const PendingTransfer> Waiting() const { return {m_pending.data(), m_pendingCount}; }
+    // Whether rows top to bottom - 1 have had none of the waiting transfers:
+    // nothing has read or written them since the first was recorded.
+    bool Untouched(int top, int bottom) const;
 
     // Every pixel black again, as a new surface; pending transfers are dropped.
     void Clear();
@@ -153,10 +157,13 @@ public:
 
 private:
     // Row y has had every pending transfer.
-    void Settle(int y) const
+    void Settle(int y) const { SettleTo(y, m_pendingCount); }
+    // Row y has had the first count pending transfers; a row being worked
+    // out is written by them, and left to them.
+    void SettleTo(int y, int count) const
     {
-        if (m_rows[std::size_t(y)].done < m_pendingCount)
-            DoPending(y);
+        if (m_rows[std::size_t(y)].done < count && y != m_applying)
+            DoPending(y, count);
     }
     // Row y is about to change: pending transfers reading it, and those of
     // the row itself, are done first; while the row's own are being done the
@@ -167,7 +174,7 @@ private:
             SettleReaders(y, y + 1);
         Settle(y);
     }
-    void DoPending(int y) const;
+    void DoPending(int y, int count) const;
     // Does the pending transfers of other surfaces that read rows top to
     // bottom - 1 of this one.
     void SettleReaders(int top, int bottom) const;

@@ -78,20 +78,20 @@ bool Surface::Defer(const PendingTransfer& transfer)
 // same calls that would otherwise do it again.
 // While a row is worked out, the pending transfers that read it wait: they
 // were recorded after the row's own, so they read the row once it is done.
-void Surface::DoPending(int y) const
+void Surface::DoPending(int y, int count) const
 {
     RowRuns& row = m_rows[std::size_t(y)];
     const int first = row.done;
-    row.done = m_pendingCount;
+    row.done = std::uint8_t(count);
     const int outer = m_applying;
     m_applying = y;
     // Pending transfers live only in surfaces made to be drawn on.
     Surface& self = const_cast<Surface&>(*this);
-    for (int i = first; i < m_pendingCount; ++i) {
+    for (int i = first; i < count; ++i) {
         const PendingTransfer& transfer = m_pending[std::size_t(i)];
         if (y < transfer.area.top || y >= transfer.area.bottom)
             continue;
-        if (transfer.applyThree) {
+        if (transfer.applyThree && i + 2 < count) {
             transfer.applyThree(self, y, &transfer);
             i += 2;
         } else {
@@ -101,6 +101,8 @@ void Surface::DoPending(int y) const
     m_applying = outer;
 }
 
+// A reader's rows need only the transfers up to the last that reads this
+// surface: those after it read others, which have their own changes.
 void Surface::SettleReaders(int top, int bottom) const
 {
     for (const Surface* reader : Deferring()) {
@@ -111,9 +113,14 @@ void Surface::SettleReaders(int top, int bottom) const
             const LONG from = std::max<LONG>(transfer.area.top, top - transfer.dy);
             const LONG to = std::min<LONG>(transfer.area.bottom, bottom - transfer.dy);
             for (LONG y = from; y < to; ++y)
-                reader->Settle(int(y));
+                reader->SettleTo(int(y), i + 1);
         }
     }
+}
+
+bool Surface::Untouched(int top, int bottom) const
+{
+    return std::all_of(m_rows.begin() + top, m_rows.begin() + bottom, [](const RowRuns& row) { return row.done == 0; });
 }
 
 // Settling a reader drops it from the list, and no other.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/gdi/gdi_fixture.h"
+#include "tests/gdi/pixel_model.h"
 
 using gdi_test::Canvas;
 
@@ -138,33 +139,9 @@ TEST(SurfaceRows, ReadRowGivesThePixelsOfEitherKind)
 
 namespace {
 
-// The plain model: every pixel stored, each operation done pixel by pixel.
-struct Model {
-    int width;
-    int height;
-    bool mono;
-    std::vector<std::uint32_t> pixels;
-
-    std::uint32_t& at(int x, int y) { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
-};
-
-std::uint32_t Combine(DWORD rop, std::uint32_t dest, std::uint32_t source)
-{
-    switch (rop) {
-    case SRCINVERT:
-        return dest ^ source;
-    case SRCAND:
-        return dest & source;
-    case SRCPAINT:
-        return dest | source;
-    default:
-        return source;
-    }
-}
-
 struct Target {
     std::unique_ptr<Canvas> owned;
-    Model model;
+    gdi_test::Model model;
     const Canvas& canvas() const { return *owned; }
 };
 
@@ -218,7 +195,7 @@ TEST_P(RandomOperations, MatchAPlainModel)
             if (kind == 9 && pick(3) == 0) {
                 // Deleted and made again: its memory is recycled, what reads
                 // it is done first, and the new one is black.
-                Model& model = dest.model;
+                gdi_test::Model& model = dest.model;
                 dest.owned.reset();
                 dest.owned = std::make_unique<Canvas>(model.mono ? gdi_test::MonoBitmap(model.width, model.height)
                                                                  : gdi_test::ColorBitmap(model.width, model.height));
@@ -245,25 +222,8 @@ TEST_P(RandomOperations, MatchAPlainModel)
                 SetBkColor(source.canvas().dc(), bk);
                 SetBkColor(dest.canvas().dc(), bk);
                 SetTextColor(dest.canvas().dc(), text);
-                const Model before = source.model;
                 ASSERT_TRUE(BitBlt(dest.canvas().dc(), x, y, cx, cy, source.canvas().dc(), sx, sy, rop));
-                for (int j = 0; j < cy; ++j) {
-                    for (int i = 0; i < cx; ++i) {
-                        const int dx = x + i;
-                        const int dy = y + j;
-                        const int fx = sx + i;
-                        const int fy = sy + j;
-                        if (dx < 0 || dy < 0 || dx >= dest.model.width || dy >= dest.model.height || fx < 0 || fy < 0 ||
-                            fx >= before.width || fy >= before.height)
-                            continue;
-                        std::uint32_t in = before.pixels[std::size_t(fy) * std::size_t(before.width) + std::size_t(fx)];
-                        if (before.mono && !dest.model.mono)
-                            in = in ? plat::ToPixel(bk) : plat::ToPixel(text);
-                        else if (!before.mono && dest.model.mono)
-                            in = in == plat::ToPixel(bk) ? plat::kPixelWhite : plat::kPixelBlack;
-                        dest.model.at(dx, dy) = Combine(rop, dest.model.at(dx, dy), in);
-                    }
-                }
+                gdi_test::ModelBlit(dest.model, {x, y, x + cx, y + cy}, source.model, sx, sy, rop, bk, text);
             }
             if (rarely && pick(8) != 0)
                 continue;
