@@ -137,11 +137,12 @@ void CombineRows(const Rows& rows, Conversion convert)
 {
     const std::array<std::uint32_t, 2> colors = Colors(convert);
     const LONG pixels = (rows.area.right - rows.area.left) * (rows.area.bottom - rows.area.top);
+    constexpr bool kPlain = std::is_same_v<Conversion, plat::raster::Same>;
+    constexpr bool kCopies = kPlain && std::is_same_v<Operation, plat::raster::Copy>;
     const plat::PendingTransfer pending{&ApplyRow<Operation, Conversion>, &rows.source, rows.area, rows.dx, rows.dy,
-                                        colors[0], colors[1]};
+                                        colors[0], colors[1], nullptr, kCopies};
     if (!rows.copy && pixels >= kSmallestPending) {
-        constexpr bool kPlain = std::is_same_v<Conversion, plat::raster::Same>;
-        if constexpr (kPlain && std::is_same_v<Operation, plat::raster::Copy>) {
+        if constexpr (kCopies) {
             if (DrawOnTargetThroughMask(rows))
                 return;
         }

@@ -14,6 +14,7 @@ Recycler::Recycler()
     m_dcs.reserve(kRecycledObjects);
     m_bitmaps.reserve(kRecycledObjects);
     m_surfaces.reserve(kRecycledObjects);
+    m_read.reserve(kRecycledObjects);
 }
 
 Recycler::~Recycler() = default;
@@ -39,6 +40,7 @@ std::unique_ptr<Bitmap> Recycler::TakeBitmap() { return TakeLast(m_bitmaps); }
 // The one kept last first: it is the likeliest to be in the cache.
 std::shared_ptr<Surface> Recycler::TakeSurface(int width, int height, PixelFormat format)
 {
+    ReleaseUnread();
     const auto found = std::find_if(m_surfaces.rbegin(), m_surfaces.rend(), [&](const std::shared_ptr<Surface>& s) {
         return s->Width() == width && s->Height() == height && s->Format() == format;
     });
@@ -66,11 +68,28 @@ void Recycler::KeepBitmap(std::unique_ptr<Bitmap> bitmap)
         m_bitmaps.push_back(std::move(bitmap));
 }
 
+void Recycler::ReleaseUnread()
+{
+    for (std::size_t i = 0; i < m_read.size();) {
+        if (m_read[i]->IsRead()) {
+            ++i;
+            continue;
+        }
+        std::shared_ptr<Surface> surface = std::move(m_read[i]);
+        m_read.erase(m_read.begin() + std::ptrdiff_t(i));
+        KeepSurface(std::move(surface));
+    }
+}
+
 // Over the budget, the surfaces kept longest go first.
 void Recycler::KeepSurface(std::shared_ptr<Surface> surface)
 {
     if (surface->FullBytes() > kLargestRecycledSurface || surface->Bytes() > kRecycledSurfaceBudget)
         return;
+    if (surface->IsRead() && m_read.size() < kRecycledObjects) {
+        m_read.push_back(std::move(surface));
+        return;
+    }
     // Cleared now: what a deleted bitmap still had to work out is never seen.
     surface->Clear();
     const std::size_t bytes = surface->Bytes();

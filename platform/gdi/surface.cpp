@@ -113,6 +113,8 @@ std::uint32_t* Surface::RowsAsPixels(int top, int bottom)
 
 const std::uint32_t* Surface::ReadRow(int y, int x0, int x1, std::uint32_t* scratch) const
 {
+    if (const PendingTransfer* copy = CopyUnder(y, x0, x1))
+        return copy->source->ReadRow(y + copy->dy, x0 + copy->dx, x1 + copy->dx, scratch);
     Settle(y);
     const RowRuns& row = m_rows[std::size_t(y)];
     if (row.count == 0)

@@ -60,6 +60,8 @@ struct PendingTransfer {
     // When set, does this transfer and the two after it for one row, in one
     // pass: a caller that sees three that go together joins them.
     void (*applyThree)(Surface& dest, int y, const PendingTransfer* three) = nullptr;
+    // A plain copy: the area's pixels are the source's as they are.
+    bool copies = false;
 };
 
 inline constexpr int kMaxPending = 6;
@@ -105,7 +107,9 @@ public:
 
     // The pixels x0 to x1 of row y, for readers that only copy them on: a
     // pointer into the surface where the row is stored pixel by pixel, else
-    // `scratch` (room for x1 - x0 pixels) filled with them.
+    // `scratch` (room for x1 - x0 pixels) filled with them. Where a pending
+    // plain copy gives those pixels, they are read from its source and the
+    // row is left waiting.
     const std::uint32_t* ReadRow(int y, int x0, int x1, std::uint32_t* scratch) const;
 
     // The row's runs, or null when it is stored as pixels.
@@ -126,6 +130,8 @@ public:
     // Records the transfer to be done later; false (and nothing recorded)
     // when it must be done now, its source being this surface.
     bool Defer(const PendingTransfer& transfer);
+    // Whether pending transfers of other surfaces read this one.
+    bool IsRead() const { return m_readers != 0; }
     // The transfers waiting, oldest first.
     std::span<PendingTransfer> Waiting() { return {m_pending.data(), m_pendingCount}; }
     std::span<const PendingTransfer> Waiting() const { return {m_pending.data(), m_pendingCount}; }
@@ -175,6 +181,10 @@ private:
         Settle(y);
     }
     void DoPending(int y, int count) const;
+    // The pending plain copy that gives pixels x0 to x1 of row y, if any.
+    const PendingTransfer* CopyUnder(int y, int x0, int x1) const;
+    // Pending plain copies inside the area are dropped: a new copy covers them.
+    void DropCopiesUnder(const RECT& area);
     // Does the pending transfers of other surfaces that read rows top to
     // bottom - 1 of this one.
     void SettleReaders(int top, int bottom) const;

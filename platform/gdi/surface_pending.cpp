@@ -65,6 +65,8 @@ bool Surface::Defer(const PendingTransfer& transfer)
     // each row read is worked out then, as it stands now.
     if (m_readers != 0)
         SettleReaders(int(transfer.area.top), int(transfer.area.bottom));
+    if (transfer.copies)
+        DropCopiesUnder(transfer.area);
     if (m_pendingCount == kMaxPending)
         SettleAll();
     if (m_pendingCount == 0)
@@ -115,6 +117,44 @@ void Surface::SettleReaders(int top, int bottom) const
             for (LONG y = from; y < to; ++y)
                 reader->SettleTo(int(y), i + 1);
         }
+    }
+}
+
+// The last transfer the row still waits for that reaches into the pixels
+// decides: a plain copy over all of them gives them.
+const PendingTransfer* Surface::CopyUnder(int y, int x0, int x1) const
+{
+    for (int i = m_pendingCount - 1; i >= m_rows[std::size_t(y)].done; --i) {
+        const PendingTransfer& transfer = m_pending[std::size_t(i)];
+        if (y < transfer.area.top || y >= transfer.area.bottom || x1 <= transfer.area.left || x0 >= transfer.area.right)
+            continue;
+        const bool gives = transfer.copies && x0 >= transfer.area.left && x1 <= transfer.area.right;
+        return gives ? &transfer : nullptr;
+    }
+    return nullptr;
+}
+
+// Rows that have had a dropped copy count one transfer fewer, so that each
+// still counts the ones before its first to do. A copy dropped leaves its
+// source unread, and a deleted bitmap waiting for that goes back for reuse.
+void Surface::DropCopiesUnder(const RECT& area)
+{
+    bool dropped = false;
+    for (int i = m_pendingCount - 1; i >= 0; --i) {
+        const PendingTransfer& transfer = m_pending[std::size_t(i)];
+        if (!transfer.copies || transfer.area.left < area.left || transfer.area.top < area.top ||
+            transfer.area.right > area.right || transfer.area.bottom > area.bottom)
+            continue;
+        --transfer.source->m_readers;
+        std::copy(m_pending.begin() + i + 1, m_pending.begin() + m_pendingCount, m_pending.begin() + i);
+        --m_pendingCount;
+        for (RowRuns& row : m_rows)
+            row.done = std::uint8_t(row.done - (row.done > i));
+        dropped = true;
+    }
+    if (dropped && m_pendingCount == 0) {
+        std::vector<const Surface*>& deferring = Deferring();
+        deferring.erase(std::find(deferring.begin(), deferring.end(), this));
     }
 }
 

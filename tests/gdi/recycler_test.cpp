@@ -3,6 +3,7 @@
 // and the kept memory within its budget.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/base/handles.h"
@@ -195,4 +196,43 @@ TEST(Recycler, MemoryOfTheSameSizeIsReused)
     EXPECT_EQ(plat::GetBitmapSurface(mono)->Format(), plat::PixelFormat::Monochrome);
     DeleteObject(mono);
     DeleteObject(second);
+}
+
+// A picture's bitmap deleted before what was copied from it is looked at, as
+// a paint does with its off-screen image: the copy still shows the picture,
+// read through from the deleted bitmap's pixels, and those pixels are used
+// again only once no copy waits on them (here, the next frame's copy over
+// the same place), while new bitmaps meanwhile get other memory.
+TEST(Recycler, ABitmapDeletedWhileACopyWaitsOnItKeepsItsPixelsUntilThen)
+{
+    constexpr int kSide = 80;  // large enough for the copy to wait
+    Canvas window = Canvas::Color(100, 100);
+    const plat::Surface* firstMemory = nullptr;
+    for (const COLORREF frame : {RGB(10, 20, 30), RGB(40, 50, 60), RGB(70, 80, 90)}) {
+        SCOPED_TRACE(frame);
+        {
+            Canvas image = Canvas::Color(kSide, kSide);
+            if (!firstMemory)
+                firstMemory = &image.pixels();
+            if (frame == RGB(40, 50, 60)) {
+                EXPECT_NE(&image.pixels(), firstMemory) << "the first frame's image is still read";
+            }
+            if (frame == RGB(70, 80, 90)) {
+                EXPECT_EQ(&image.pixels(), firstMemory) << "no copy waits on the first frame's image";
+            }
+            image.Fill(frame);
+            SetPixel(image.dc(), 5, 6, RGB(255, 0, 0));
+            ASSERT_TRUE(BitBlt(window.dc(), 10, 10, kSide, kSide, image.dc(), 0, 0, SRCCOPY));
+        }
+        std::uint32_t scratch[kSide];
+        const std::uint32_t* row = window.pixels().ReadRow(16, 10, 10 + kSide, scratch);
+        EXPECT_EQ(row[5], plat::ToPixel(RGB(255, 0, 0)));
+        EXPECT_EQ(row[6], plat::ToPixel(frame));
+        EXPECT_EQ(window.at(9, 16), RGB(0, 0, 0));
+        EXPECT_EQ(window.at(50, 50), frame);
+    }
+    // Drawn on, the window's rows are worked out from the image still kept.
+    SetPixel(window.dc(), 50, 20, RGB(1, 1, 1));
+    EXPECT_EQ(window.at(15, 16), RGB(255, 0, 0));
+    EXPECT_EQ(window.at(51, 20), RGB(70, 80, 90));
 }

@@ -45,7 +45,12 @@ private:
 
     std::vector<std::unique_ptr<DeviceContext>> m_dcs;
     std::vector<std::unique_ptr<Bitmap>> m_bitmaps;
+    // Surfaces that pending transfers still read: a bitmap deleted before
+    // what was copied from it is shown stays as it is until then.
+    void ReleaseUnread();
+
     std::vector<std::shared_ptr<Surface>> m_surfaces;  // oldest first
+    std::vector<std::shared_ptr<Surface>> m_read;
     std::size_t m_surfaceBytes = 0;
 };
 
