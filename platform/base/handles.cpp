@@ -15,8 +15,8 @@ constexpr std::size_t kKindCount = std::size_t(HandleKind::Icon) + 1;
 // keeps values from ever repeating. The smallest value is 1 << kSlotBits,
 // far from the small integers that a resource ordinal or count passed by
 // mistake would be.
-constexpr unsigned kSlotBits = 24;
-constexpr std::uintptr_t kSlotMask = (std::uintptr_t(1) << kSlotBits) - 1;
+using handle_slots::kSlotBits;
+using handle_slots::kSlotMask;
 static_assert(sizeof(std::uintptr_t) >= 8, "the serial needs the upper bits of a 64-bit value");
 
 class Registry {
@@ -30,22 +30,19 @@ public:
         } else if (m_slots.size() <= kSlotMask) {
             index = m_slots.size();
             m_slots.emplace_back();
+            m_lookup.emplace_back();
+            handle_slots::slots = m_lookup.data();
+            handle_slots::count = m_lookup.size();
         } else {
             return nullptr;
         }
         if (!permanent)
             ++m_live[Index(object->Kind())];
         Slot& slot = m_slots[index];
-        slot.value = (m_serial++ << kSlotBits) | index;
         slot.object = std::move(object);
         slot.permanent = permanent;
-        return reinterpret_cast<void*>(slot.value);
-    }
-
-    HandleObject* Find(const void* handle) const
-    {
-        const std::size_t index = SlotOf(handle);
-        return index == kNoSlot ? nullptr : m_slots[index].object.get();
+        m_lookup[index] = {(m_serial++ << kSlotBits) | index, slot.object.get()};
+        return reinterpret_cast<void*>(m_lookup[index].value);
     }
 
     std::unique_ptr<HandleObject> Remove(const void* handle, bool permanent = false)
@@ -55,7 +52,7 @@ public:
             return nullptr;
         Slot& slot = m_slots[index];
         std::unique_ptr<HandleObject> object = std::move(slot.object);
-        slot.value = 0;
+        m_lookup[index] = {};
         slot.permanent = false;
         m_free.push_back(index);
         if (!permanent)
@@ -81,7 +78,6 @@ public:
 
 private:
     struct Slot {
-        std::uintptr_t value = 0;  // 0 while free
         std::unique_ptr<HandleObject> object;
         bool permanent = false;
     };
@@ -96,11 +92,13 @@ private:
     {
         const std::uintptr_t value = Key(handle);
         const std::size_t index = std::size_t(value & kSlotMask);
-        const bool live = value != 0 && index < m_slots.size() && m_slots[index].value == value;
+        const bool live = value != 0 && index < m_lookup.size() && m_lookup[index].value == value;
         return live ? index : kNoSlot;
     }
 
     std::vector<Slot> m_slots;
+    // The values and objects of the slots, as lookups read them.
+    std::vector<handle_slots::Slot> m_lookup;
     std::vector<std::size_t> m_free;
     std::uintptr_t m_serial = 1;
     std::array<std::size_t, kKindCount> m_live{};
@@ -123,11 +121,6 @@ void* RegisterHandle(std::unique_ptr<HandleObject> object, bool permanent)
     if (!object)
         return nullptr;
     return TheRegistry().Add(std::move(object), permanent);
-}
-
-HandleObject* LookupHandle(const void* handle)
-{
-    return handle ? TheRegistry().Find(handle) : nullptr;
 }
 
 std::unique_ptr<HandleObject> UnregisterHandle(const void* handle)
