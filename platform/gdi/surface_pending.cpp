@@ -77,9 +77,9 @@ bool Surface::Defer(const PendingTransfer& transfer)
 }
 
 // The row is marked done first: doing a transfer writes the row through the
-// same calls that would otherwise do it again.
-// While a row is worked out, the pending transfers that read it wait: they
-// were recorded after the row's own, so they read the row once it is done.
+// same calls that would otherwise do it again. While a row is worked out,
+// the pending transfers that read it wait: they were recorded after the
+// row's own, so they read the row once it is done.
 void Surface::DoPending(int y, int count) const
 {
     RowRuns& row = m_rows[std::size_t(y)];
