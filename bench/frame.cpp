@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -98,7 +99,8 @@ struct Screen {
 class FrameCounts {
 public:
     explicit FrameCounts(const plat::MemoryDisplay& display)
-        : m_display(display), m_nPresents(display.PresentCount()), m_allocations(bench::AllocationsSoFar())
+        : m_display(display), m_nPresents(display.PresentCount()), m_nComposed(display.ComposedPixels()),
+          m_allocations(bench::AllocationsSoFar())
     {
     }
 
@@ -107,11 +109,14 @@ public:
         bench::ReportAllocations(state, m_allocations);
         state.counters["presents per frame"] =
             benchmark::Counter(double(m_display.PresentCount() - m_nPresents), benchmark::Counter::kAvgIterations);
+        state.counters["pixels shown per frame"] =
+            benchmark::Counter(double(m_display.ComposedPixels() - m_nComposed), benchmark::Counter::kAvgIterations);
     }
 
 private:
     const plat::MemoryDisplay& m_display;
     int m_nPresents;
+    std::int64_t m_nComposed;
     bench::Allocations m_allocations;
 };
 
