@@ -70,7 +70,7 @@ void SdlDisplay::Settle()
         SetTitle(*title);
     if (const auto icon = std::exchange(m_pendingIcon, std::nullopt))
         ApplyIcon(icon->width, icon->height, icon->argb);
-    if (m_cursor != CursorShape::Arrow)
+    if (std::exchange(m_cursorPending, false))
         ApplyCursor();
 }
 
@@ -214,7 +214,8 @@ void SdlDisplay::SetCursor(CursorShape shape)
     if (shape == m_cursor)
         return;
     m_cursor = shape;
-    if (!m_showing.joinable())
+    m_cursorPending = m_showing.joinable();
+    if (!m_cursorPending)
         ApplyCursor();
 }
 
@@ -230,20 +231,24 @@ void SdlDisplay::ApplyCursor()
 
 void SdlDisplay::SetTitle(const std::string& utf8)
 {
-    if (m_showing.joinable())
+    if (m_showing.joinable()) {
         m_pendingTitle = utf8;
-    else
-        SDL_SetWindowTitle(m_window.get(), utf8.empty() ? m_name.c_str() : utf8.c_str());
+        return;
+    }
+    m_pendingTitle.reset();
+    SDL_SetWindowTitle(m_window.get(), utf8.empty() ? m_name.c_str() : utf8.c_str());
 }
 
 void SdlDisplay::SetIcon(int width, int height, std::span<const std::uint32_t> argb)
 {
     if (width <= 0 || height <= 0 || argb.size() < std::size_t(width) * std::size_t(height))
         return;
-    if (m_showing.joinable())
+    if (m_showing.joinable()) {
         m_pendingIcon = Icon{width, height, {argb.begin(), argb.end()}};
-    else
-        ApplyIcon(width, height, argb);
+        return;
+    }
+    m_pendingIcon.reset();
+    ApplyIcon(width, height, argb);
 }
 
 void SdlDisplay::ApplyIcon(int width, int height, std::span<const std::uint32_t> argb)

@@ -87,7 +87,7 @@ private:
     // making its first frame. Nothing else calls SDL until Settle.
     void ShowMeanwhile();
     // Waits until the window is shown, then gives it the title, icon and
-    // cursor asked for meanwhile.
+    // cursor asked for meanwhile, once.
     void Settle();
     void ApplyCursor();
     void ApplyIcon(int width, int height, std::span<const std::uint32_t> argb);
@@ -121,6 +121,7 @@ private:
     mutable std::thread m_showing;
     std::optional<std::string> m_pendingTitle;
     std::optional<Icon> m_pendingIcon;
+    bool m_cursorPending = false;
 };
 
 }  // namespace plat
