@@ -54,8 +54,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The faces the program names, and fc-cache, which the program does not link.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fontconfig")
+# The faces the program names, fc-cache, and fontconfig's library, which the
+# program loads only while it looks faces up (so dpkg-shlibdeps does not see it).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fontconfig, libfontconfig1")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
 include(CPack)

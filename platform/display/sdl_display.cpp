@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstddef>
+#include <system_error>
 #include <utility>
 
 #include "platform/base/rect.h"
@@ -36,16 +37,49 @@ SdlDisplay::SdlDisplay(std::string name, std::unique_ptr<SDL_Window, WindowDelet
 {
 }
 
-// The window appears with its first frame. A new size of the window (a new
-// resolution, a window made larger) shows the same logical screen, centred at
-// the largest scale that fits, composed whole again.
-bool SdlDisplay::BeginFrame()
+SdlDisplay::~SdlDisplay()
 {
+    if (m_showing.joinable())
+        m_showing.join();
+}
+
+void SdlDisplay::ShowMeanwhile()
+{
+    m_shown = true;
+    try {
+        m_showing = std::thread([window = m_window.get()] {
+            SDL_ShowWindow(window);
+            SDL_RaiseWindow(window);
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: the first frame shows the window.
+        m_shown = false;
+    }
+}
+
+void SdlDisplay::Settle()
+{
+    if (m_showing.joinable())
+        m_showing.join();
     if (!m_shown) {
         m_shown = true;
         SDL_ShowWindow(m_window.get());
         SDL_RaiseWindow(m_window.get());
     }
+    if (const auto title = std::exchange(m_pendingTitle, std::nullopt))
+        SetTitle(*title);
+    if (const auto icon = std::exchange(m_pendingIcon, std::nullopt))
+        ApplyIcon(icon->width, icon->height, icon->argb);
+    if (std::exchange(m_cursorPending, false))
+        ApplyCursor();
+}
+
+// The window shows its first frame once the desktop has shown it. A new size
+// of the window (a new resolution, a window made larger) shows the same
+// logical screen, centred at the largest scale that fits, composed whole again.
+bool SdlDisplay::BeginFrame()
+{
+    Settle();
     m_picture = nullptr;
     m_target = SDL_GetWindowSurface(m_window.get());
     if (!m_target)
@@ -139,6 +173,7 @@ void SdlDisplay::Take(const SDL_Event& event, std::vector<InputEvent>& inputs)
 
 void SdlDisplay::Wait(std::optional<Millis> deadline, std::vector<InputEvent>& arrived)
 {
+    Settle();
     const std::size_t before = arrived.size();
     SDL_Event event;
     for (;;) {
@@ -168,21 +203,39 @@ void SdlDisplay::Wait(std::optional<Millis> deadline, std::vector<InputEvent>& a
     }
 }
 
+void SdlDisplay::Beep()
+{
+    Settle();
+    m_beep.Play();
+}
+
 void SdlDisplay::SetCursor(CursorShape shape)
 {
     if (shape == m_cursor)
         return;
     m_cursor = shape;
-    auto& cursor = m_cursors[shape == CursorShape::IBeam ? 1 : 0];
+    m_cursorPending = m_showing.joinable();
+    if (!m_cursorPending)
+        ApplyCursor();
+}
+
+void SdlDisplay::ApplyCursor()
+{
+    auto& cursor = m_cursors[m_cursor == CursorShape::IBeam ? 1 : 0];
     if (!cursor)
-        cursor.reset(SDL_CreateSystemCursor(shape == CursorShape::IBeam ? SDL_SYSTEM_CURSOR_IBEAM
-                                                                        : SDL_SYSTEM_CURSOR_ARROW));
+        cursor.reset(SDL_CreateSystemCursor(m_cursor == CursorShape::IBeam ? SDL_SYSTEM_CURSOR_IBEAM
+                                                                           : SDL_SYSTEM_CURSOR_ARROW));
     if (cursor)
         SDL_SetCursor(cursor.get());
 }
 
 void SdlDisplay::SetTitle(const std::string& utf8)
 {
+    if (m_showing.joinable()) {
+        m_pendingTitle = utf8;
+        return;
+    }
+    m_pendingTitle.reset();
     SDL_SetWindowTitle(m_window.get(), utf8.empty() ? m_name.c_str() : utf8.c_str());
 }
 
@@ -190,6 +243,16 @@ void SdlDisplay::SetIcon(int width, int height, std::span<const std::uint32_t> a
 {
     if (width <= 0 || height <= 0 || argb.size() < std::size_t(width) * std::size_t(height))
         return;
+    if (m_showing.joinable()) {
+        m_pendingIcon = Icon{width, height, {argb.begin(), argb.end()}};
+        return;
+    }
+    m_pendingIcon.reset();
+    ApplyIcon(width, height, argb);
+}
+
+void SdlDisplay::ApplyIcon(int width, int height, std::span<const std::uint32_t> argb)
+{
     // SDL reads the pixels only while it sets the icon.
     const SurfacePtr icon(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(argb.data()), width, height,
                                                              32, width * 4, SDL_PIXELFORMAT_ARGB8888));
@@ -197,10 +260,16 @@ void SdlDisplay::SetIcon(int width, int height, std::span<const std::uint32_t> a
         SDL_SetWindowIcon(m_window.get(), icon.get());
 }
 
-void SdlDisplay::SetClipboardText(const std::string& utf8) { SDL_SetClipboardText(utf8.c_str()); }
+void SdlDisplay::SetClipboardText(const std::string& utf8)
+{
+    Settle();
+    SDL_SetClipboardText(utf8.c_str());
+}
 
 std::string SdlDisplay::GetClipboardText() const
 {
+    if (m_showing.joinable())
+        m_showing.join();
     char* text = SDL_GetClipboardText();
     std::string result = text ? text : "";
     SDL_free(text);
@@ -210,6 +279,8 @@ std::string SdlDisplay::GetClipboardText() const
 // Each logical pixel as the window shows it; black where the window shows none.
 bool SdlDisplay::WriteScreenshot(const std::string& path) const
 {
+    if (m_showing.joinable())
+        m_showing.join();
     SDL_Surface* shown = m_staging ? m_staging.get() : SDL_GetWindowSurface(m_window.get());
     if (!shown || !m_shown || (!m_staging && !IsXrgb(*shown)))
         return false;

@@ -9,7 +9,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/display/display.h"
@@ -31,8 +33,10 @@ public:
     // there is no display to open. beforeWindow, when given, is asked once
     // the desktop answers and before any window exists: false opens none
     // (and leaves error empty).
+    // The window is shown meanwhile, while the program makes its first frame.
     static std::unique_ptr<SdlDisplay> Open(const std::string& title, const ScreenOptions& options,
                                             DisplayError& error, const std::function<bool()>& beforeWindow = {});
+    ~SdlDisplay() override;
 
     SIZE ScreenSize() const override { return m_view.Logical(); }
     bool BeginFrame() override;
@@ -41,7 +45,7 @@ public:
     void Present(std::span<const RECT> changed) override;
     void Wait(std::optional<Millis> deadline, std::vector<InputEvent>& arrived) override;
     Millis Now() const override { return SDL_GetTicks64(); }
-    void Beep() override { m_beep.Play(); }
+    void Beep() override;
     void SetCursor(CursorShape shape) override;
     void SetTitle(const std::string& utf8) override;
     void SetIcon(int width, int height, std::span<const std::uint32_t> argb) override;
@@ -71,7 +75,22 @@ private:
     };
     using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
+    struct Icon {
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint32_t> argb;
+    };
+
     SdlDisplay(std::string name, std::unique_ptr<SDL_Window, WindowDeleter> window, ScreenView view);
+    // Shows the window on a thread of its own: without a window manager SDL
+    // waits a tenth of a second for one to answer, time the program spends
+    // making its first frame. Nothing else calls SDL until Settle.
+    void ShowMeanwhile();
+    // Waits until the window is shown, then gives it the title, icon and
+    // cursor asked for meanwhile, once.
+    void Settle();
+    void ApplyCursor();
+    void ApplyIcon(int width, int height, std::span<const std::uint32_t> argb);
     // The picture's first pixel and the bytes from one row to the next.
     std::uint32_t* Pixels() const { return static_cast<std::uint32_t*>(m_picture->pixels); }
     std::size_t Pitch() const { return std::size_t(m_picture->pitch); }
@@ -98,6 +117,11 @@ private:
     SdlBeep m_beep;
     POINT m_mouse{};
     bool m_shown = false;
+    // Mutable: the const readers wait for it too.
+    mutable std::thread m_showing;
+    std::optional<std::string> m_pendingTitle;
+    std::optional<Icon> m_pendingIcon;
+    bool m_cursorPending = false;
 };
 
 }  // namespace plat

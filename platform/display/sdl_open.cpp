@@ -105,7 +105,9 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const std::string& title, const Scr
         return fail(SDL_GetError());
     NameWindowClass(window.get(), "tourbelin", "Tourbelin");
     SDL_StartTextInput();
-    return std::unique_ptr<SdlDisplay>(new SdlDisplay(title, std::move(window), ScreenView(logical, shown, scale)));
+    std::unique_ptr<SdlDisplay> display(new SdlDisplay(title, std::move(window), ScreenView(logical, shown, scale)));
+    display->ShowMeanwhile();
+    return display;
 }
 
 }  // namespace plat

@@ -107,40 +107,64 @@ double CellMetrics(const DesignMetrics& design, SizeRequest size, double widthSc
 }  // namespace
 
 FontFace::FontFace(const FaceFile& file, SizeRequest size, GlyphStyle style)
-    : m_library(Gdi().freetype)
+    : m_library(Gdi().freetype), m_path(file.path), m_index(file.index)
 {
     const double drawnScale = Open(file, size, style.widthScale);
     if (m_face) {
         style.widthScale = drawnScale;
-        m_glyphs.emplace(m_face, style);
+        m_style = style;
+        ApplyWidthScale(m_face, m_style);
+        m_glyphs.emplace(m_style);
     } else {
         Synthesize(file.design, size, style.widthScale);
     }
 }
 
-FontFace::~FontFace()
+FontFace::~FontFace() { Close(); }
+
+void FontFace::Close()
 {
-    if (m_face) {
+    if (m_face)
         FT_Done_Face(m_face);
+    m_face = nullptr;
+    m_file.reset();
+}
+
+bool FontFace::OpenFile()
+{
+    if (!m_path.empty() && m_library->Get())
+        m_file = OpenFontFile(m_path);
+    if (!m_file || FT_New_Memory_Face(m_library->Get(), m_file->Bytes().data(), FT_Long(m_file->Bytes().size()),
+                                      m_index, &m_face) != 0) {
+        m_face = nullptr;
+        m_file.reset();
+        return false;
     }
+    if (!FT_IS_SCALABLE(m_face) || m_face->units_per_EM == 0) {
+        Close();
+        return false;
+    }
+    return true;
+}
+
+bool FontFace::Reopen()
+{
+    if (m_face)
+        return true;
+    if (!OpenFile()) {
+        // The file went while the program ran: what is not made yet stays blank.
+        m_blank.advance = std::max(1, m_metrics.aveCharWidth);
+        return false;
+    }
+    FT_Set_Char_Size(m_face, 0, m_charSize, 72, 72);
+    ApplyWidthScale(m_face, m_style);
+    return true;
 }
 
 double FontFace::Open(const FaceFile& file, SizeRequest size, double widthScale)
 {
-    if (!file.path.empty() && m_library->Get())
-        m_file = OpenFontFile(file.path);
-    if (!m_file || FT_New_Memory_Face(m_library->Get(), m_file->Bytes().data(), FT_Long(m_file->Bytes().size()),
-                                      file.index, &m_face) != 0) {
-        m_face = nullptr;
-        m_file.reset();
+    if (!OpenFile())
         return widthScale;
-    }
-    if (!FT_IS_SCALABLE(m_face) || m_face->units_per_EM == 0) {
-        FT_Done_Face(m_face);
-        m_face = nullptr;
-        m_file.reset();
-        return widthScale;
-    }
     // The metrics of the face asked for where the program knows them, so
     // that a substitute changes the glyphs only; it is drawn narrower or
     // wider so that its letters take, on average, the room of the face it
@@ -154,7 +178,8 @@ double FontFace::Open(const FaceFile& file, SizeRequest size, double widthScale)
     }
 
     const double em = CellMetrics(design, size, widthScale, m_metrics);
-    FT_Set_Char_Size(m_face, 0, FT_F26Dot6(std::lround(em * 64)), 72, 72);
+    m_charSize = FT_F26Dot6(std::lround(em * 64));
+    FT_Set_Char_Size(m_face, 0, m_charSize, 72, 72);
     return drawnScale;
 }
 
@@ -179,7 +204,20 @@ void FontFace::Synthesize(const DesignMetrics* design, SizeRequest size, double 
 
 const Glyph& FontFace::GetGlyph(char32_t character)
 {
-    return m_glyphs ? m_glyphs->Get(character) : m_blank;
+    if (!m_glyphs)
+        return m_blank;
+    if (const Glyph* made = m_glyphs->Find(character); made && made->rendered)
+        return *made;
+    return Reopen() ? m_glyphs->Get(m_face, character) : m_blank;
+}
+
+int FontFace::Advance(char32_t character)
+{
+    if (!m_glyphs)
+        return m_blank.advance;
+    if (const Glyph* made = m_glyphs->Find(character))
+        return made->advance;
+    return Reopen() ? m_glyphs->Advance(m_face, character) : m_blank.advance;
 }
 
 int FontFace::TextWidth(std::string_view text)

@@ -2,8 +2,7 @@
 
 #include "platform/base/cp1252.h"
 #include "platform/gdi/gdi_state.h"
-
-#include <fontconfig/fontconfig.h>
+#include "platform/gdi/internal/fontconfig_library.h"
 
 #include <algorithm>
 #include <cctype>
@@ -24,17 +23,21 @@ std::string Lowercase(std::string_view text)
     return result;
 }
 
+// fontconfig's calls, once Config() has given a configuration: the library
+// is loaded while one is alive.
+const FontConfigCalls& Fc() { return *FontConfig(); }
+
 struct PatternDeleter {
-    void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
+    void operator()(FcPattern* pattern) const { Fc().patternDestroy(pattern); }
 };
 using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
 
 struct FontSetDeleter {
-    void operator()(FcFontSet* set) const { FcFontSetDestroy(set); }
+    void operator()(FcFontSet* set) const { Fc().fontSetDestroy(set); }
 };
 
 struct ConfigDeleter {
-    void operator()(FcConfig* config) const { FcConfigDestroy(config); }
+    void operator()(FcConfig* config) const { Fc().configDestroy(config); }
 };
 
 // Read when a name is first looked up, and again after the faces were
@@ -54,7 +57,8 @@ FcConfig* Config()
 {
     LoadedConfig& held = TheConfig();
     if (!held.loaded) {
-        held.config.reset(FcInitLoadConfigAndFonts());
+        if (const FontConfigCalls* calls = FontConfig())
+            held.config.reset(calls->initLoadConfigAndFonts());
         held.loaded = true;
     }
     return held.config.get();
@@ -84,20 +88,20 @@ Candidate Describe(FcPattern* font)
 {
     Candidate candidate;
     FcChar8* path = nullptr;
-    if (!font || FcPatternGetString(font, FC_FILE, 0, &path) != FcResultMatch) {
+    if (!font || Fc().patternGetString(font, FC_FILE, 0, &path) != FcResultMatch) {
         return candidate;
     }
     FaceFile& file = candidate.file;
     file.path = reinterpret_cast<const char*>(path);
-    FcPatternGetInteger(font, FC_INDEX, 0, &file.index);
+    Fc().patternGetInteger(font, FC_INDEX, 0, &file.index);
     int weight = FC_WEIGHT_REGULAR;
     int slant = FC_SLANT_ROMAN;
-    FcPatternGetInteger(font, FC_WEIGHT, 0, &weight);
-    FcPatternGetInteger(font, FC_SLANT, 0, &slant);
+    Fc().patternGetInteger(font, FC_WEIGHT, 0, &weight);
+    Fc().patternGetInteger(font, FC_SLANT, 0, &slant);
     file.bold = weight >= FC_WEIGHT_DEMIBOLD;
     file.italic = slant != FC_SLANT_ROMAN;
     FcChar8* name = nullptr;
-    for (int i = 0; FcPatternGetString(font, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+    for (int i = 0; Fc().patternGetString(font, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
         if (i == 0) {
             file.family = reinterpret_cast<const char*>(name);
         }
@@ -109,17 +113,17 @@ Candidate Describe(FcPattern* font)
 // family: UTF-8. The pattern as fontconfig's rules complete it.
 Pattern MakePattern(FcConfig* config, const std::string& family, bool bold, bool italic)
 {
-    Pattern pattern(FcPatternCreate());
+    Pattern pattern(Fc().patternCreate());
     if (!pattern) {
         return pattern;
     }
-    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcPatternAddInteger(pattern.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pattern.get(), FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcPatternAddInteger(pattern.get(), FC_WIDTH, FC_WIDTH_NORMAL);
-    FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
-    FcDefaultSubstitute(pattern.get());
+    Fc().patternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    Fc().patternAddInteger(pattern.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    Fc().patternAddInteger(pattern.get(), FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    Fc().patternAddInteger(pattern.get(), FC_WIDTH, FC_WIDTH_NORMAL);
+    Fc().patternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
+    Fc().configSubstitute(config, pattern.get(), FcMatchPattern);
+    Fc().defaultSubstitute(pattern.get());
     return pattern;
 }
 
@@ -136,7 +140,7 @@ Candidate FindBest(const std::string& family, bool bold, bool italic)
         return {};
     }
     FcResult result = FcResultNoMatch;
-    const Pattern found(FcFontMatch(config, pattern.get(), &result));
+    const Pattern found(Fc().fontMatch(config, pattern.get(), &result));
     return Describe(found.get());
 }
 
@@ -148,7 +152,7 @@ bool Contains(const std::string& text, std::string_view part) { return text.find
 bool IsOfKind(const Candidate& candidate, const StandIn& kind, FcPattern* font)
 {
     int width = FC_WIDTH_NORMAL;
-    FcPatternGetInteger(font, FC_WIDTH, 0, &width);
+    Fc().patternGetInteger(font, FC_WIDTH, 0, &width);
     if (width != FC_WIDTH_NORMAL || candidate.families.empty()) {
         return false;
     }
@@ -176,7 +180,7 @@ Candidate SortForKind(const StandIn& kind, bool bold, bool italic)
     }
     FcResult result = FcResultNoMatch;
     const std::unique_ptr<FcFontSet, FontSetDeleter> sorted(
-        FcFontSort(config, pattern.get(), FcFalse, nullptr, &result));
+        Fc().fontSort(config, pattern.get(), FcFalse, nullptr, &result));
     if (!sorted) {
         return {};
     }
@@ -283,6 +287,7 @@ void SettleFaceFiles(std::span<const FaceStyle> faces)
     LoadedConfig& held = TheConfig();
     held.config.reset();
     held.loaded = false;
+    UnloadFontConfig();
 }
 
 bool FontConfigurationLoaded() { return TheConfig().loaded; }

@@ -7,42 +7,12 @@
 
 namespace plat {
 
-GlyphCache::GlyphCache(FT_Face face, GlyphStyle style) : m_face(face), m_style(style)
-{
-    if (m_style.widthScale != 1.0) {
-        // Applied after hinting, which stays vertical and so stays crisp.
-        FT_Matrix matrix{FT_Fixed(std::lround(m_style.widthScale * 0x10000)), 0, 0, 0x10000};
-        FT_Set_Transform(m_face, &matrix, nullptr);
-    }
-}
+namespace {
 
-const Glyph& GlyphCache::Get(char32_t character)
-{
-    // A map node holds the key, the glyph and a link or two besides.
-    constexpr std::size_t kEntryBytes = sizeof(char32_t) + sizeof(Glyph) + 2 * sizeof(void*);
-    auto found = m_glyphs.find(character);
-    if (found == m_glyphs.end()) {
-        found = m_glyphs.emplace(character, Render(character, true)).first;
-        m_bytes += kEntryBytes + found->second.coverage.capacity();
-    } else if (!found->second.rendered) {
-        found->second = Render(character, true);
-        m_bytes += found->second.coverage.capacity();
-    }
-    return found->second;
-}
+// A map node holds the key, the glyph and a link or two besides.
+constexpr std::size_t kEntryBytes = sizeof(char32_t) + sizeof(Glyph) + 2 * sizeof(void*);
 
-int GlyphCache::Advance(char32_t character)
-{
-    constexpr std::size_t kEntryBytes = sizeof(char32_t) + sizeof(Glyph) + 2 * sizeof(void*);
-    auto found = m_glyphs.find(character);
-    if (found == m_glyphs.end()) {
-        found = m_glyphs.emplace(character, Render(character, false)).first;
-        m_bytes += kEntryBytes;
-    }
-    return found->second.advance;
-}
-
-Glyph GlyphCache::Render(char32_t character, bool mask) const
+Glyph Render(FT_Face face, const GlyphStyle& style, char32_t character, bool mask)
 {
     Glyph glyph;
     glyph.rendered = mask;
@@ -52,24 +22,24 @@ Glyph GlyphCache::Render(char32_t character, bool mask) const
     }
     // Light hinting snaps stems vertically only: crisp at dialog sizes
     // without distorting the letter shapes or the advance widths.
-    const FT_UInt index = FT_Get_Char_Index(m_face, character);
-    if (FT_Load_Glyph(m_face, index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) {
+    const FT_UInt index = FT_Get_Char_Index(face, character);
+    if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) {
         return glyph;
     }
-    FT_GlyphSlot slot = m_face->glyph;
+    FT_GlyphSlot slot = face->glyph;
     const FT_Pos plain = slot->advance.x;
-    if (m_style.oblique) {
+    if (style.oblique) {
         FT_GlyphSlot_Oblique(slot);
     }
-    if (m_style.embolden) {
+    if (style.embolden) {
         FT_GlyphSlot_Embolden(slot);
     }
     // A scaled face scales the exact advance: the hinted one is already whole
     // pixels, and scaling it would round twice and leave the narrow letters
     // as wide as before. Emboldening adds its own widening either way.
-    const FT_Pos own = m_style.widthScale == 1.0
+    const FT_Pos own = style.widthScale == 1.0
                            ? plain
-                           : FT_Pos(std::lround(double(slot->linearHoriAdvance) * m_style.widthScale / 1024.0));
+                           : FT_Pos(std::lround(double(slot->linearHoriAdvance) * style.widthScale / 1024.0));
     glyph.advance = int((own + slot->advance.x - plain + 32) >> 6);
     if (!mask || FT_Render_Glyph(slot, FT_RENDER_MODE_LIGHT) != 0) {
         return glyph;
@@ -91,6 +61,46 @@ Glyph GlyphCache::Render(char32_t character, bool mask) const
                     std::size_t(glyph.width));
     }
     return glyph;
+}
+
+}  // namespace
+
+void ApplyWidthScale(FT_Face face, const GlyphStyle& style)
+{
+    if (style.widthScale != 1.0) {
+        // Applied after hinting, which stays vertical and so stays crisp.
+        FT_Matrix matrix{FT_Fixed(std::lround(style.widthScale * 0x10000)), 0, 0, 0x10000};
+        FT_Set_Transform(face, &matrix, nullptr);
+    }
+}
+
+const Glyph* GlyphCache::Find(char32_t character) const
+{
+    const auto found = m_glyphs.find(character);
+    return found == m_glyphs.end() ? nullptr : &found->second;
+}
+
+const Glyph& GlyphCache::Get(FT_Face face, char32_t character)
+{
+    auto found = m_glyphs.find(character);
+    if (found == m_glyphs.end()) {
+        found = m_glyphs.emplace(character, Render(face, m_style, character, true)).first;
+        m_bytes += kEntryBytes + found->second.coverage.capacity();
+    } else if (!found->second.rendered) {
+        found->second = Render(face, m_style, character, true);
+        m_bytes += found->second.coverage.capacity();
+    }
+    return found->second;
+}
+
+int GlyphCache::Advance(FT_Face face, char32_t character)
+{
+    auto found = m_glyphs.find(character);
+    if (found == m_glyphs.end()) {
+        found = m_glyphs.emplace(character, Render(face, m_style, character, false)).first;
+        m_bytes += kEntryBytes;
+    }
+    return found->second.advance;
 }
 
 }  // namespace plat

@@ -3,6 +3,7 @@
 // becomes window messages only when a loop takes it, so that the capture,
 // focus and windows of that moment decide where it goes, however much of it
 // arrived at once. The one place that blocks is the display's wait.
+#include "platform/gdi/font_files.h"
 #include "platform/user/display_link.h"
 #include "platform/user/input.h"
 #include "platform/user/internal/queue_internal.h"
@@ -86,10 +87,12 @@ bool Take(MSG* msg, HWND filter, UINT filterMin, UINT filterMax, bool remove)
 }
 
 // Shows what changed on the screen, then takes the display's input: waiting
-// until the next timer is due, or only polling.
+// until the next timer is due, or only polling. The frame's text is drawn by
+// then, and its fonts' files are closed until a glyph not made yet is drawn.
 void Pump(bool block)
 {
     ComposeScreen();
+    CloseFontFiles();
     Display& display = CurrentDisplay();
     std::optional<Millis> deadline = NextTimerDue();
     if (!block)

@@ -3,6 +3,7 @@
 // the resource set, and nothing to say about them.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -45,17 +46,30 @@ bool DrawsInk(const LOGFONT& logFont)
     return !plat::IsEmpty(dc.InkBounds());
 }
 
+// Whether the process maps fontconfig's library now.
+bool FontConfigMapped()
+{
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find("/libfontconfig.so") != std::string::npos)
+            return true;
+    return false;
+}
+
 // After the check, every face the program draws in is known without
-// fontconfig's configuration, which it lets go; a name outside them reads
-// the configuration again and finds what it found before, and draws.
+// fontconfig's configuration, which it lets go, and without its library,
+// which it unloads; a name outside them loads both again and finds what it
+// found before, and draws.
 TEST(SettledFaces, TheCheckLetsTheConfigurationGoAndAnotherNameReadsItAgain)
 {
     const plat::FaceFile before = plat::FindFaceFile("Police inconnue", true, false);
     ASSERT_FALSE(before.path.empty());
     EXPECT_TRUE(plat::FontConfigurationLoaded());
+    EXPECT_TRUE(FontConfigMapped());
 
     EXPECT_TRUE(plat::CheckResourceFonts().Usable());
     EXPECT_FALSE(plat::FontConfigurationLoaded());
+    EXPECT_FALSE(FontConfigMapped());
     for (const std::string& face : plat::ResourceFaceNames())
         for (const bool bold : {false, true})
             for (const bool italic : {false, true}) {
@@ -74,8 +88,11 @@ TEST(SettledFaces, TheCheckLetsTheConfigurationGoAndAnotherNameReadsItAgain)
     EXPECT_FALSE(plat::IsEmpty(dc.InkBounds()));
     EXPECT_FALSE(plat::FontConfigurationLoaded()) << "no face the program draws in needs it";
 
+    EXPECT_FALSE(FontConfigMapped());
+
     const plat::FaceFile again = plat::MatchFace("Police inconnue", true, false);
     EXPECT_TRUE(plat::FontConfigurationLoaded());
+    EXPECT_TRUE(FontConfigMapped());
     EXPECT_EQ(again.path, before.path);
     EXPECT_EQ(again.fit, before.fit);
     EXPECT_TRUE(DrawsInk(text_test::LogFont("Police inconnue", -13, FW_BOLD)));

@@ -1,9 +1,10 @@
 // The bounded caches of the drawing layer: the faces opened and the files
 // found for face names stay at their bounds however many fonts a run asks
 // for, the least recently used going first, and text draws the same after
-// its face was forgotten and opened again.
+// its face was forgotten and opened again, or closed between frames.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -12,6 +13,7 @@
 
 #include "platform/base/cp1252.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/font_files.h"
 #include "platform/gdi/gdi_state.h"
 #include "platform/gdi/internal/face_cache.h"
 #include "platform/gdi/internal/font.h"
@@ -210,6 +212,64 @@ TEST(FontFiles, EachFileIsMappedOnceForAllTheFacesOpenOfIt)
     DrawCaption(first, LogFont("Arial", -11));
     EXPECT_EQ(MappingsOf(path), 1);
     EXPECT_NE(first.InkBounds().right, 0) << "the caption has ink";
+}
+
+// Between frames the faces' files and FreeType's faces are closed. Text
+// draws on from the glyphs made, and a glyph not made yet opens its face
+// again at the size, synthesised style and width scale it had: pixel for
+// pixel what a face that never closed draws. A face of each kind: the dialog
+// font (condensed), a synthesised bold and italic, a face at another size.
+TEST(FontFiles, ClosedBetweenFramesTheFacesDrawAsBefore)
+{
+    const std::string path = plat::MatchFace("Arial", false, false).path;
+    ASSERT_FALSE(path.empty());
+    LOGFONT synthesised = LogFont("Arial", -13, FW_BOLD);
+    synthesised.lfItalic = TRUE;
+    const LOGFONT fonts[] = {DialogFont(), synthesised, LogFont("Arial", -20)};
+    const auto draw = [](const LOGFONT& logFont, const char* text) {
+        auto dc = std::make_unique<MemoryDC>(220, 30, kWhite);
+        ScopedFont font(dc->Get(), logFont);
+        TextOut(dc->Get(), 2, 2, text, int(std::strlen(text)));
+        return dc;
+    };
+    const char* const before = "Nombre";
+    const char* const after = "Nombre de chocs en 5 s : 1 234";
+    std::vector<std::unique_ptr<MemoryDC>> expected;
+    for (const LOGFONT& logFont : fonts)
+        expected.push_back(draw(logFont, after));
+    // Other faces push these out, so that they open afresh below.
+    for (LONG height = -30; height >= -30 - LONG(plat::kFaceCacheCapacity); --height)
+        plat::AcquireFace(LogFont("Times New Roman", height));
+
+    for (std::size_t i = 0; i < std::size(fonts); ++i) {
+        SCOPED_TRACE(i);
+        const auto opened = draw(fonts[i], before);
+        TEXTMETRIC open{};
+        {
+            MemoryDC dc(4, 4, kWhite);
+            ScopedFont font(dc.Get(), fonts[i]);
+            GetTextMetrics(dc.Get(), &open);
+        }
+        plat::CloseFontFiles();
+        EXPECT_EQ(plat::OpenFaceCount(), 0);
+        EXPECT_EQ(MappingsOf(path), 0) << "no file stays mapped";
+        MemoryDC dc(4, 4, kWhite);
+        ScopedFont font(dc.Get(), fonts[i]);
+        TEXTMETRIC closed{};
+        GetTextMetrics(dc.Get(), &closed);
+        EXPECT_EQ(closed.tmHeight, open.tmHeight);
+        EXPECT_EQ(closed.tmAveCharWidth, open.tmAveCharWidth);
+        SIZE known{};
+        GetTextExtentPoint32(dc.Get(), before, int(std::strlen(before)), &known);
+        EXPECT_EQ(plat::OpenFaceCount(), 0) << "what was measured before needs no face";
+        EXPECT_TRUE(draw(fonts[i], before)->SamePixels(*opened));
+        EXPECT_EQ(plat::OpenFaceCount(), 0) << "nor what was drawn before";
+
+        const auto again = draw(fonts[i], after);
+        EXPECT_EQ(plat::OpenFaceCount(), 1) << "new glyphs open the face again";
+        EXPECT_TRUE(again->SamePixels(*expected[i]));
+        EXPECT_NE(again->InkBounds().right, 0) << "the text has ink";
+    }
 }
 
 TEST(FontFiles, AFileThatCannotBeReadMapsToNothing)

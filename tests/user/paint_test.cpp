@@ -1,9 +1,11 @@
 // Painting: invalid areas, erasing, the update rectangle as the clip, the
-// frame, and composing the windows on the screen.
+// frame, composing the windows on the screen, and what is closed once it is shown.
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
+#include "platform/gdi/font_files.h"
 #include "tests/user/window_fixture.h"
 
 using Painting = WindowTest;
@@ -172,4 +174,27 @@ TEST_F(Painting, AScreenshotIsWrittenAsABitmapFile)
     EXPECT_EQ(bytes[topLeft + 1], 20);
     EXPECT_EQ(bytes[topLeft + 2], 10);
     EXPECT_FALSE(display.WriteScreenshot("/nonexistent-dir/shot.bmp"));
+}
+
+// Once a frame is shown nothing draws until the next: the fonts' files are
+// closed then, and the next frame's text, with glyphs not drawn before, opens
+// them again.
+TEST_F(Painting, TheFontFilesCloseOnceAFrameIsShown)
+{
+    const HWND hwnd = Popup({0, 0, 200, 40});
+    const char* text = "Pression";
+    On(WM_PAINT, [&text](HWND self, WPARAM, LPARAM) {
+        PAINTSTRUCT ps;
+        const HDC hdc = BeginPaint(self, &ps);
+        TextOut(hdc, 2, 2, text, int(std::strlen(text)));
+        EXPECT_EQ(plat::OpenFaceCount(), 1) << "drawing text opens its face";
+        EndPaint(self, &ps);
+        return LRESULT(0);
+    });
+    ComposeForTest();
+    EXPECT_EQ(plat::OpenFaceCount(), 0);
+    text = "Temp\xE9rature";
+    InvalidateRect(hwnd, nullptr, TRUE);
+    ComposeForTest();
+    EXPECT_EQ(plat::OpenFaceCount(), 0);
 }

@@ -1,4 +1,5 @@
-// The SDL display alone on a real X server: it shows a known picture, echoes
+// The SDL display alone on a real X server: it shows a known picture with the
+// title and icon given before its first frame, echoes
 // the input it receives on standard output, one event a line, marks each
 // mouse press with a green square shown and presented on its own (and a
 // yellow one drawn at the top left but not shown, which must not show), beeps
@@ -86,6 +87,11 @@ int main()
         std::fprintf(stderr, "xvfb_display_program: %s\n", error.message.c_str());
         return 1;
     }
+    // Given while the window is still being shown, as the program gives its
+    // dialog's: the window has them once it shows.
+    display->SetTitle("Tourbelin display test: titled");
+    const std::uint32_t icon[] = {0xFF102030, 0xFF102030, 0xFF102030, 0xFF102030};
+    display->SetIcon(2, 2, icon);
     plat::Surface screen(int(display->ScreenSize().cx), int(display->ScreenSize().cy), plat::PixelFormat::Xrgb32);
     Fill(screen, screen.Bounds(), kRed);
     Fill(screen, {screen.Width() - kCorner, screen.Height() - kCorner, screen.Width(), screen.Height()}, kBlue);

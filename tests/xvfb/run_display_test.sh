@@ -1,14 +1,15 @@
 #!/bin/sh
 # The SDL display on a private X server: the picture it presents is what the
-# server shows, the mouse reaches the far corner of the screen, a press's
-# mark is presented on its own and nothing else is copied, keys and typed
-# text arrive, a beep without a sound device changes nothing, Escape ends it.
+# server shows, the window has the title and icon given while it was being
+# shown, the mouse reaches the far corner of the screen, a press's mark is
+# presented on its own and nothing else is copied, keys and typed text
+# arrive, a beep without a sound device changes nothing, Escape ends it.
 # Usage: run_display_test.sh PROGRAM WORKDIR
 set -u
 program=$1
 work=$2
 . "$(dirname "$0")/xvfb.sh"
-xvfb_require import convert
+xvfb_require import convert xprop
 mkdir -p "$work"
 rm -f "$work"/display-*.png "$work/display.out"
 
@@ -28,6 +29,10 @@ grep -q '^ready 1280x800$' "$work/display.out" || fail "screen size: $(head -n 1
 
 if [ -n "${window:-}" ]; then
     xdotool windowfocus --sync "$window" 2>/dev/null
+    props=$(xprop -id "$window" _NET_WM_NAME _NET_WM_ICON 2>&1 | head -n 2)
+    echo "$props" | grep -q '_NET_WM_NAME(UTF8_STRING) = "Tourbelin display test: titled"' ||
+        fail "the title given before the first frame: $props"
+    echo "$props" | grep -q 'Icon (2 x 2)' || fail "the icon given before the first frame: $props"
     import -window root "$work/display-shown.png"
     expect_pixel "$work/display-shown.png" 10 10 200,30,40 "background" || status=1
     expect_pixel "$work/display-shown.png" 1275 795 0,0,255 "far corner" || status=1

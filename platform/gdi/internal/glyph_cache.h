@@ -1,5 +1,6 @@
 // Rendered glyphs of one face at one size: 8-bit coverage masks, made once
-// per character and kept for the life of the face.
+// per character and kept for the life of the face, whether FreeType's face
+// is open or not.
 #pragma once
 
 #include <ft2build.h>
@@ -30,24 +31,26 @@ struct GlyphStyle {
 
 class GlyphCache {
 public:
-    // Sets the face's transform for the width scale: the face must be used
-    // by this cache alone.
-    GlyphCache(FT_Face face, GlyphStyle style);
+    explicit GlyphCache(GlyphStyle style) : m_style(style) {}
 
-    // The glyph with its mask; it stays valid until the cache is destroyed.
-    const Glyph& Get(char32_t character);
+    // The glyph made so far, with or without its mask; null when none is.
+    const Glyph* Find(char32_t character) const;
+    // The glyph with its mask, rendered from the face when it has none yet;
+    // it stays valid until the cache is destroyed.
+    const Glyph& Get(FT_Face face, char32_t character);
     // Its advance alone, for measuring: no mask is made for it.
-    int Advance(char32_t character);
+    int Advance(FT_Face face, char32_t character);
     // The memory the glyphs take, roughly: their masks and their entries.
     std::size_t Bytes() const { return m_bytes; }
 
 private:
-    Glyph Render(char32_t character, bool mask) const;
-
-    FT_Face m_face;
     GlyphStyle m_style;
     std::unordered_map<char32_t, Glyph> m_glyphs;
     std::size_t m_bytes = 0;
 };
+
+// Sets the face's transform for the width scale: the face must draw for one
+// cache alone.
+void ApplyWidthScale(FT_Face face, const GlyphStyle& style);
 
 }  // namespace plat

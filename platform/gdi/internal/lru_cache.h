@@ -58,6 +58,14 @@ public:
         }
     }
 
+    // Calls visit(value) on every entry, the most recently used first.
+    template <class Visit>
+    void ForEach(Visit visit)
+    {
+        for (auto& entry : m_entries)
+            visit(entry.second);
+    }
+
     void Clear()
     {
         m_index.clear();
