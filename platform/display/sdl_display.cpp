@@ -37,7 +37,9 @@ SdlDisplay::SdlDisplay(std::string name, std::unique_ptr<SDL_Window, WindowDelet
 {
 }
 
-SdlDisplay::~SdlDisplay()
+SdlDisplay::~SdlDisplay() { AwaitShowing(); }
+
+void SdlDisplay::AwaitShowing() const
 {
     if (m_showing.joinable())
         m_showing.join();
@@ -59,8 +61,7 @@ void SdlDisplay::ShowMeanwhile()
 
 void SdlDisplay::Settle()
 {
-    if (m_showing.joinable())
-        m_showing.join();
+    AwaitShowing();
     if (!m_shown) {
         m_shown = true;
         SDL_ShowWindow(m_window.get());
@@ -268,8 +269,7 @@ void SdlDisplay::SetClipboardText(const std::string& utf8)
 
 std::string SdlDisplay::GetClipboardText() const
 {
-    if (m_showing.joinable())
-        m_showing.join();
+    AwaitShowing();
     char* text = SDL_GetClipboardText();
     std::string result = text ? text : "";
     SDL_free(text);
@@ -279,8 +279,7 @@ std::string SdlDisplay::GetClipboardText() const
 // Each logical pixel as the window shows it; black where the window shows none.
 bool SdlDisplay::WriteScreenshot(const std::string& path) const
 {
-    if (m_showing.joinable())
-        m_showing.join();
+    AwaitShowing();
     SDL_Surface* shown = m_staging ? m_staging.get() : SDL_GetWindowSurface(m_window.get());
     if (!shown || !m_shown || (!m_staging && !IsXrgb(*shown)))
         return false;

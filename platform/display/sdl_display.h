@@ -86,6 +86,8 @@ private:
     // waits a tenth of a second for one to answer, time the program spends
     // making its first frame. Nothing else calls SDL until Settle.
     void ShowMeanwhile();
+    // The thread that shows the window, if any, is done.
+    void AwaitShowing() const;
     // Waits until the window is shown, then gives it the title, icon and
     // cursor asked for meanwhile, once.
     void Settle();

@@ -88,13 +88,10 @@ void JoinMaskedDraw(plat::Surface& dest)
     plat::PendingTransfer& first = waiting[waiting.size() - 3];
     const plat::PendingTransfer& mask = waiting[waiting.size() - 2];
     const plat::PendingTransfer& last = waiting.back();
-    const auto sameArea = [](const RECT& r, const RECT& s) {
-        return r.left == s.left && r.top == s.top && r.right == s.right && r.bottom == s.bottom;
-    };
     constexpr auto xorPicture = &ApplyRow<plat::raster::Xor, plat::raster::Same>;
     if (first.apply == xorPicture && last.apply == xorPicture && first.source == last.source && first.dx == last.dx &&
-        first.dy == last.dy && sameArea(first.area, last.area) &&
-        mask.apply == &ApplyRow<plat::raster::And, plat::raster::MonoToColor> && sameArea(mask.area, first.area))
+        first.dy == last.dy && plat::SameRect(first.area, last.area) &&
+        mask.apply == &ApplyRow<plat::raster::And, plat::raster::MonoToColor> && plat::SameRect(mask.area, first.area))
         first.applyThree = &ApplyMaskedRow;
 }
 

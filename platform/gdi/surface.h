@@ -172,11 +172,14 @@ private:
             DoPending(y, count);
     }
     // Row y is about to change: pending transfers reading it, and those of
-    // the row itself, are done first; while the row's own are being done the
-    // readers wait, since they read the row as those leave it.
+    // the row itself, are done first. A row being worked out is changed by
+    // its own transfers: its readers wait, since they read the row as those
+    // leave it.
     void Change(int y)
     {
-        if (m_readers != 0 && y != m_applying)
+        if (y == m_applying)
+            return;
+        if (m_readers != 0)
             SettleReaders(y, y + 1);
         Settle(y);
     }
