@@ -144,6 +144,33 @@ void BM_Frame(benchmark::State& state)
 }
 BENCHMARK(BM_Frame)->ArgName("scale")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
+// The same periods with every cache emptied in between, as the program
+// finds them after 55 ms asleep on a machine that runs other work: what the
+// frame costs there is memory and code fetched again, not the work itself.
+void BM_FrameCold(benchmark::State& state)
+{
+    // Larger than the last level of cache.
+    std::vector<std::uint64_t> other(std::size_t(64) << 17);
+    Screen screen(int(state.range(0)));
+    bool bTiming = false;
+    screen.dialog.m_fnAfterTick = [&](CTimedGasDialog& d) {
+        if (screen.display.Now() < kSteady)
+            return;
+        if (bTiming) {
+            state.PauseTiming();
+            for (std::size_t i = 0; i < other.size(); i += 8)
+                other[i] += i;
+            benchmark::DoNotOptimize(other.data());
+            state.ResumeTiming();
+        }
+        bTiming = true;
+        if (!state.KeepRunning())
+            d.EndDialog(IDOK);
+    };
+    screen.Run();
+}
+BENCHMARK(BM_FrameCold)->ArgName("scale")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+
 // The frame's pieces, each stage adding one: 0 the tick alone, 1 and the
 // paint of the invalidated frame, 2 and the composition and present that an
 // empty queue brings.

@@ -119,6 +119,8 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, LPCV
             plat::LoadMonochromeBits(bitmap->Pixels(), bytes);
         else
             plat::LoadColorBits(bitmap->Pixels(), bytes);
+        // Bitmaps made from bits are pictures, drawn from far more often than drawn on.
+        bitmap->Pixels().ShareEqualRows();
     }
     return handle;
 }

@@ -1,6 +1,9 @@
 #include "platform/gdi/surface.h"
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
+#include <utility>
 
 #include "platform/base/rect.h"
 #include "platform/gdi/internal/pixel_span.h"
@@ -37,6 +40,14 @@ void Append(Run* runs, int& count, Run run)
         runs[count++] = run;
 }
 
+std::uint64_t RowHash(const std::uint32_t* pixels, int width)
+{
+    std::uint64_t hash = 0xcbf29ce484222325u;
+    for (int x = 0; x < width; ++x)
+        hash = (hash ^ pixels[x]) * 0x100000001b3u;
+    return hash;
+}
+
 }  // namespace
 
 Surface::Surface(int width, int height, PixelFormat format)
@@ -63,11 +74,58 @@ void Surface::MoveIntoBlock() const
         return;
     m_block = std::make_unique_for_overwrite<std::uint32_t[]>(FullBytes() / sizeof(std::uint32_t));
     for (int y = 0; y < m_height; ++y) {
-        if (m_rows[std::size_t(y)].count == 0)
+        if (m_rows[std::size_t(y)].count == 0 && m_rows[std::size_t(y)].shared == 0)
             std::copy_n(m_ownRows[std::size_t(y)].get(), m_width, m_block.get() + std::size_t(y) * std::size_t(m_width));
     }
     std::vector<std::unique_ptr<std::uint32_t[]>>().swap(m_ownRows);
     m_ownRowCount = 0;
+}
+
+void Surface::Unshare(int y)
+{
+    RowRuns& row = m_rows[std::size_t(y)];
+    const std::uint32_t* pixels = m_sharedRows[row.shared - 1u].get();
+    row.shared = 0;
+    std::copy_n(pixels, m_width, PixelMemory(y));
+}
+
+// Rows sorted by a hash of their pixels: equal rows lie together, and each
+// group of equal ones gives its first row's memory to all of them.
+void Surface::ShareEqualRows()
+{
+    if (m_block || m_pendingCount != 0)
+        return;
+    std::vector<std::pair<std::uint64_t, int>> rows;
+    for (int y = 0; y < m_height; ++y) {
+        if (m_rows[std::size_t(y)].count == 0 && m_rows[std::size_t(y)].shared == 0)
+            rows.emplace_back(RowHash(PixelsOf(y), m_width), y);
+    }
+    std::sort(rows.begin(), rows.end());
+    const std::size_t bytes = std::size_t(m_width) * sizeof(std::uint32_t);
+    constexpr std::size_t kMostShared = std::numeric_limits<std::uint16_t>::max();
+    for (std::size_t i = 0; i < rows.size() && m_sharedRows.size() < kMostShared; ++i) {
+        const int first = rows[i].second;
+        if (first < 0)
+            continue;
+        const std::uint32_t* pixels = PixelsOf(first);
+        const auto index = std::uint16_t(m_sharedRows.size() + 1);
+        bool equalled = false;
+        for (std::size_t j = i + 1; j < rows.size() && rows[j].first == rows[i].first; ++j) {
+            const int other = rows[j].second;
+            if (other < 0 || std::memcmp(PixelsOf(other), pixels, bytes) != 0)
+                continue;
+            m_rows[std::size_t(other)].shared = index;
+            m_ownRows[std::size_t(other)].reset();
+            --m_ownRowCount;
+            rows[j].second = -1;
+            equalled = true;
+        }
+        if (equalled) {
+            m_rows[std::size_t(first)].shared = index;
+            m_sharedRows.push_back(std::move(m_ownRows[std::size_t(first)]));
+            --m_ownRowCount;
+        }
+    }
 }
 
 void Surface::StorePixels(int y) const
@@ -82,7 +140,7 @@ std::uint32_t* Surface::RowAround(int y, int x0, int x1)
     Change(y);
     RowRuns& row = m_rows[std::size_t(y)];
     if (row.count == 0)
-        return StoredRow(y);
+        return WritableRow(y);
     std::uint32_t* pixels = PixelMemory(y);
     int start = 0;
     for (int i = 0; i < row.count; ++i) {
@@ -106,7 +164,7 @@ std::uint32_t* Surface::RowsAsPixels(int top, int bottom)
     MoveIntoBlock();
     for (int y = top; y < bottom; ++y) {
         Settle(y);
-        StoredRow(y);
+        WritableRow(y);
     }
     return m_block.get();
 }
@@ -118,7 +176,7 @@ const std::uint32_t* Surface::ReadRow(int y, int x0, int x1, std::uint32_t* scra
     Settle(y);
     const RowRuns& row = m_rows[std::size_t(y)];
     if (row.count == 0)
-        return PixelsOf(y) + x0;
+        return ShownPixels(y) + x0;
     int start = 0;
     for (int i = 0; i < row.count && start < x1; ++i) {
         const int from = std::max(start, x0);
@@ -136,6 +194,7 @@ void Surface::WriteRuns(int y, int x0, int x1, const Run* runs, int count)
     RowRuns& row = m_rows[std::size_t(y)];
     if (x0 == 0 && x1 == m_width && count <= kMaxRuns) {
         row.count = std::uint8_t(count);
+        row.shared = 0;
         std::copy_n(runs, count, row.runs.begin());
         return;
     }
@@ -175,12 +234,15 @@ void Surface::Clear()
     SettleReadersWhole();
     DropPending();
     std::fill(m_rows.begin(), m_rows.end(), OneColor(m_width, kPixelBlack));
+    m_sharedRows.clear();
 }
 
 std::size_t Surface::Bytes() const
 {
-    const std::size_t rowTable = m_rows.capacity() * sizeof(RowRuns) + m_ownRows.capacity() * sizeof(m_ownRows[0]);
-    return rowTable + (m_block ? FullBytes() : std::size_t(m_ownRowCount) * std::size_t(m_width) * sizeof(std::uint32_t));
+    const std::size_t rowBytes = std::size_t(m_width) * sizeof(std::uint32_t);
+    const std::size_t rowTable = m_rows.capacity() * sizeof(RowRuns) + m_ownRows.capacity() * sizeof(m_ownRows[0]) +
+                                 m_sharedRows.capacity() * sizeof(m_sharedRows[0]);
+    return rowTable + (m_block ? FullBytes() : std::size_t(m_ownRowCount) * rowBytes) + m_sharedRows.size() * rowBytes;
 }
 
 COLORREF Surface::Color(int x, int y) const

@@ -8,7 +8,9 @@
 // fills and copies between such rows keep it so, anything else that writes
 // the row stores it pixel by pixel first. A row gets pixel memory of its own
 // when it is first stored as pixels and keeps it; once a writer walks rows by
-// a stride, all rows move into one block, row after row.
+// a stride, all rows move into one block, row after row. Rows of the same
+// pixels may share one copy of them (ShareEqualRows), each taking a copy of
+// its own when it is written.
 #pragma once
 
 #include <array>
@@ -40,6 +42,8 @@ struct RowRuns {
     std::uint8_t count = 0;
     // How many of the surface's pending transfers the row has had.
     std::uint8_t done = 0;
+    // 1 + the index of the shared copy that holds the row's pixels, or 0.
+    std::uint16_t shared = 0;
     std::array<Run, kMaxRuns> runs{};
 };
 
@@ -87,7 +91,7 @@ public:
     std::uint32_t* Row(int y)
     {
         Change(y);
-        return StoredRow(y);
+        return WritableRow(y);
     }
     // Reading a row this way stores it as pixels too: readers that only copy
     // pixels on use ReadRow instead.
@@ -138,6 +142,11 @@ public:
     // Whether rows top to bottom - 1 have had none of the waiting transfers:
     // nothing has read or written them since the first was recorded.
     bool Untouched(int top, int bottom) const;
+
+    // Rows stored as pixels that equal each other keep one copy between
+    // them: a picture loaded once and drawn often is read from as many rows
+    // as it has different ones. Does nothing once rows lie in one block.
+    void ShareEqualRows();
 
     // Every pixel black again, as a new surface; pending transfers are dropped.
     void Clear();
@@ -201,12 +210,29 @@ private:
 
     // How a row is stored is not part of what the surface shows: a const
     // reader may store a row as pixels.
-    std::uint32_t* StoredRow(int y) const
+    const std::uint32_t* StoredRow(int y) const
     {
         if (m_rows[std::size_t(y)].count != 0)
             StorePixels(y);
+        return ShownPixels(y);
+    }
+    // The same, for a writer: a shared row gets its own copy first.
+    std::uint32_t* WritableRow(int y)
+    {
+        const RowRuns& row = m_rows[std::size_t(y)];
+        if (row.count != 0)
+            StorePixels(y);
+        else if (row.shared != 0)
+            Unshare(y);
         return PixelsOf(y);
     }
+    // Where row y's pixels are read from, once it is stored as pixels.
+    const std::uint32_t* ShownPixels(int y) const
+    {
+        const std::uint16_t shared = m_rows[std::size_t(y)].shared;
+        return shared != 0 ? m_sharedRows[shared - 1u].get() : PixelsOf(y);
+    }
+    void Unshare(int y);
     // Where row y's pixels are kept (null when it has no memory yet).
     std::uint32_t* PixelsOf(int y) const
     {
@@ -224,6 +250,8 @@ private:
     mutable std::vector<std::unique_ptr<std::uint32_t[]>> m_ownRows;
     mutable int m_ownRowCount = 0;
     mutable std::unique_ptr<std::uint32_t[]> m_block;
+    // The copies that rows share; none is ever written.
+    std::vector<std::unique_ptr<const std::uint32_t[]>> m_sharedRows;
     mutable std::array<PendingTransfer, kMaxPending> m_pending{};
     mutable std::uint8_t m_pendingCount = 0;
     // Pending transfers of other surfaces that read this one.

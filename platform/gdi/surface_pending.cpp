@@ -31,6 +31,7 @@ Surface::Surface(Surface&& other) noexcept
     m_ownRows = std::move(other.m_ownRows);
     m_ownRowCount = other.m_ownRowCount;
     m_block = std::move(other.m_block);
+    m_sharedRows = std::move(other.m_sharedRows);
 }
 
 Surface& Surface::operator=(Surface&& other) noexcept
@@ -47,6 +48,7 @@ Surface& Surface::operator=(Surface&& other) noexcept
     m_ownRows = std::move(other.m_ownRows);
     m_ownRowCount = other.m_ownRowCount;
     m_block = std::move(other.m_block);
+    m_sharedRows = std::move(other.m_sharedRows);
     return *this;
 }
 

@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "platform/gdi/text.h"
 #include "tests/gdi/gdi_fixture.h"
 #include "tests/gdi/pixel_model.h"
 
@@ -139,6 +140,58 @@ TEST(SurfaceRows, ReadRowGivesThePixelsOfEitherKind)
 
 namespace {
 
+// A picture of width x height whose row y is one of `kinds` patterns of many
+// colours each, as 32-bit bits.
+std::vector<std::uint32_t> RepeatingRows(int width, int height, int kinds)
+{
+    std::vector<std::uint32_t> bits(std::size_t(width) * std::size_t(height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            bits[std::size_t(y * width + x)] = std::uint32_t((x * 37 + (y % kinds) * 1001) * 2654435761u) & 0xFFFFFFu;
+    return bits;
+}
+
+}  // namespace
+
+// A picture made from bits keeps one copy of the rows that are equal; every
+// way of writing a row gives that row alone its own pixels again.
+TEST(SurfaceRows, EqualRowsOfAPictureShareOneCopy)
+{
+    constexpr int kWidth = 64;
+    constexpr int kHeight = 40;
+    const std::vector<std::uint32_t> bits = RepeatingRows(kWidth, kHeight, 2);
+    Canvas canvas(gdi_test::UniqueBitmap(CreateBitmap(kWidth, kHeight, 1, 32, bits.data())));
+    const auto original = [&](int x, int y) { return plat::ToColorref(bits[std::size_t(y * kWidth + x)]); };
+    EXPECT_LT(Pixels(canvas).Bytes(), Pixels(canvas).FullBytes() / 4);
+
+    Canvas copy = Canvas::Color(kWidth, kHeight);
+    ASSERT_TRUE(BitBlt(copy.dc(), 0, 0, kWidth, kHeight, canvas.dc(), 0, 0, SRCCOPY));
+    SetPixel(canvas.dc(), 5, 2, kRed);
+    Fill(canvas, {10, 4, 20, 5}, kBlue);
+    Fill(canvas, {0, 6, kWidth, 7}, kBlue);
+    // Text walks the rows by a stride: they move into one block.
+    SetBkMode(canvas.dc(), TRANSPARENT);
+    SetTextColor(canvas.dc(), kRed);
+    TextOut(canvas.dc(), 40, 20, "A", 1);
+    EXPECT_NE(canvas.at(45, 30), original(45, 30)) << "the text was drawn";
+    for (int y = 0; y < kHeight; ++y) {
+        SCOPED_TRACE(y);
+        for (int x = 0; x < kWidth; ++x) {
+            ASSERT_EQ(copy.at(x, y), original(x, y)) << x;
+            COLORREF expected = original(x, y);
+            if (x == 5 && y == 2)
+                expected = kRed;
+            else if ((y == 4 && x >= 10 && x < 20) || y == 6)
+                expected = kBlue;
+            if (x < 40 || y < 20) {
+                ASSERT_EQ(canvas.at(x, y), expected) << x;
+            }
+        }
+    }
+}
+
+namespace {
+
 struct Target {
     std::unique_ptr<Canvas> owned;
     gdi_test::Model model;
@@ -197,9 +250,16 @@ TEST_P(RandomOperations, MatchAPlainModel)
                 // it is done first, and the new one is black.
                 gdi_test::Model& model = dest.model;
                 dest.owned.reset();
-                dest.owned = std::make_unique<Canvas>(model.mono ? gdi_test::MonoBitmap(model.width, model.height)
-                                                                 : gdi_test::ColorBitmap(model.width, model.height));
-                std::fill(model.pixels.begin(), model.pixels.end(), 0u);
+                if (!model.mono && pick(2) == 0) {
+                    // Or a picture whose rows repeat, which share their pixels.
+                    model.pixels = RepeatingRows(model.width, model.height, 1 + pick(4));
+                    dest.owned = std::make_unique<Canvas>(
+                        gdi_test::UniqueBitmap(CreateBitmap(model.width, model.height, 1, 32, model.pixels.data())));
+                } else {
+                    dest.owned = std::make_unique<Canvas>(model.mono ? gdi_test::MonoBitmap(model.width, model.height)
+                                                                     : gdi_test::ColorBitmap(model.width, model.height));
+                    std::fill(model.pixels.begin(), model.pixels.end(), 0u);
+                }
             } else if (kind < 4) {
                 // Often whole rows, so that rows become runs again.
                 const RECT rect = kind < 2 ? RECT{0, y, dest.model.width, y + cy} : RECT{x, y, x + cx, y + cy};
