@@ -137,7 +137,7 @@ void CombineRow(Surface& dest, int y, int x0, int x1, const Surface& source, int
         if constexpr (std::is_same_v<Operation, Copy>) {
             dest.WriteRuns(y, x0, x1, runs, count);
         } else {
-            Run under[kMaxRuns];
+            Run under[kMaxRuns]{};
             const int underCount = RunsWithin(*destRuns, x0, x1, 0, Same{}, under);
             Run combined[2 * kMaxRuns];
             dest.WriteRuns(y, x0, x1, combined, CombineRuns<Operation>(under, underCount, runs, count, combined));
