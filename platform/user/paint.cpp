@@ -50,6 +50,13 @@ void PaintNow(HWND hwnd)
 
 }  // namespace
 
+void SetInvalid(Window& window, bool invalid)
+{
+    if (window.invalid != invalid)
+        Windows().invalidWindows += invalid ? 1 : -1;
+    window.invalid = invalid;
+}
+
 void InvalidateWindow(Window& window, const RECT* clientRect, bool erase)
 {
     const RECT bounds = ClientBounds(window);
@@ -57,7 +64,7 @@ void InvalidateWindow(Window& window, const RECT* clientRect, bool erase)
     if (IsEmpty(area))
         return;
     window.update = window.invalid ? Union(window.update, area) : area;
-    window.invalid = true;
+    SetInvalid(window, true);
     window.erase = window.erase || erase;
     // The parent's painting covers the children under the area; they paint again after it.
     for (HWND hwnd : window.children) {
@@ -84,6 +91,8 @@ void InvalidateAll(Window& window)
 
 bool FindPaintWindow(MSG* msg, HWND filter)
 {
+    if (Windows().invalidWindows == 0)
+        return false;
     for (HWND top : Windows().topLevels)
         if (const HWND found = FirstInvalid(top, filter)) {
             msg->hwnd = found;
@@ -124,7 +133,7 @@ BOOL ValidateRect(HWND hwnd, const RECT* rect)
         return FALSE;
     // The invalid area is kept as one rectangle: it goes only when covered whole.
     if (!rect || Covers(*rect, window->update)) {
-        window->invalid = false;
+        SetInvalid(*window, false);
         window->erase = false;
     }
     return TRUE;
@@ -178,7 +187,7 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint)
     }
     const RECT update = window->invalid ? window->update : RECT{};
     const bool erase = window->invalid && window->erase;
-    window->invalid = false;
+    SetInvalid(*window, false);
     window->erase = false;
     ++window->paintCount;
     *paint = PAINTSTRUCT{};

@@ -49,6 +49,7 @@ void Destroy(HWND hwnd)
     KillWindowTimers(hwnd);
     Deliver(hwnd, WM_NCDESTROY, 0, 0);
     if (Window* alive = LookupWindow(hwnd)) {
+        SetInvalid(*alive, false);
         Unlink(*alive);
         UnregisterHandle(hwnd);
     }

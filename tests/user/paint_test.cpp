@@ -115,6 +115,33 @@ TEST_F(Painting, UpdateWindowPaintsAtOnceAndValidatedWindowsDoNot)
     EXPECT_EQ(Count(hwnd, WM_PAINT), 0);
 }
 
+// Waits look for a window to paint only while some window is invalid: each
+// window that goes valid, or goes, counts once, so none left invalid is missed.
+TEST_F(Painting, EveryWindowLeftInvalidIsPaintedWhateverHappenedToTheOthers)
+{
+    const HWND valid = Popup({0, 0, 10, 10});
+    const HWND destroyedValid = Popup({20, 0, 30, 10});
+    const HWND destroyedInvalid = Popup({40, 0, 50, 10});
+    const HWND twice = Popup({60, 0, 70, 10});
+    const HWND last = Popup({80, 0, 90, 10});
+    Drain();
+    for (const HWND hwnd : {valid, destroyedInvalid, twice, twice, last})
+        InvalidateRect(hwnd, nullptr, FALSE);
+    ValidateRect(valid, nullptr);
+    ValidateRect(valid, nullptr);
+    DestroyWindow(destroyedValid);
+    DestroyWindow(destroyedInvalid);
+    UpdateWindow(twice);
+    Log().clear();
+    Drain();
+    EXPECT_EQ(Count(valid, WM_PAINT), 0);
+    EXPECT_EQ(Count(twice, WM_PAINT), 0);
+    EXPECT_EQ(Count(last, WM_PAINT), 1);
+    InvalidateRect(twice, nullptr, FALSE);
+    Drain();
+    EXPECT_EQ(Count(twice, WM_PAINT), 1);
+}
+
 TEST_F(Painting, AHandlerThatNeverPaintsIsNotAskedForever)
 {
     const HWND hwnd = Popup({0, 0, 10, 10});

@@ -16,6 +16,8 @@ void UpdateDesktopFace();
 // Invalidates a window's client rectangle (null: all of it) and the visible
 // children it covers, since a parent's painting is clipped only to itself.
 void InvalidateWindow(Window& window, const RECT* clientRect, bool erase);
+// Whether the window has an invalid area; the windows that have one are counted.
+void SetInvalid(Window& window, bool invalid);
 // The window must repaint all of itself and its frame.
 void InvalidateAll(Window& window);
 

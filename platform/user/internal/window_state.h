@@ -42,6 +42,9 @@ struct WindowState {
     POINT dragOrigin{};
     SharedCursors cursors;
     HCURSOR shownCursor = nullptr;  // the one SetCursor set last
+    // How many windows have an invalid area: with none, no message wait
+    // walks the windows for one to paint.
+    int invalidWindows = 0;
 };
 
 WindowState& Windows();
