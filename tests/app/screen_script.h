@@ -15,6 +15,16 @@
 
 enum class Screen { Simulation, Catalogue };
 
+// A window's centre on the display's real screen, where a click reaches it.
+inline POINT RealCentreOf(const plat::MemoryDisplay& display, HWND hwnd)
+{
+    RECT rc{};
+    ::GetWindowRect(hwnd, &rc);
+    const plat::ScreenView& view = display.View();
+    return {view.Origin().x + (rc.left + rc.right) / 2 * view.Scale(),
+            view.Origin().y + (rc.top + rc.bottom) / 2 * view.Scale()};
+}
+
 // Steps run in the modal loop of whichever screen is up, from a hidden
 // window's timer: the front step runs once the scripted input before it has
 // been played, and stays at the front until it says it is done.

@@ -20,13 +20,6 @@ constexpr SIZE kScreen{1280, 800};
 constexpr plat::Millis kSettle = 2000;
 constexpr plat::Millis kGiveUpAt = 60 * 1000;
 
-POINT CentreOf(HWND hwnd)
-{
-    RECT rc{};
-    ::GetWindowRect(hwnd, &rc);
-    return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -56,10 +49,10 @@ int main(int argc, char** argv)
     script.On(Screen::Simulation, [&](CDialog&) { display.Pause(kSettle); });
     script.On(Screen::Simulation, [&](CDialog&) {
         shoot("simulation.png");
-        display.Click(CentreOf(g_pBackdrop->m_btnSwitch.m_hWnd));
+        display.Click(RealCentreOf(display, g_pBackdrop->m_btnSwitch.m_hWnd));
     });
     script.On(Screen::Catalogue, [&](CDialog& dialog) {
-        display.Pause(kSettle / 4).Click(CentreOf(::GetDlgItem(dialog.m_hWnd, IDC_TILE_FIRST + 7))).Pause(kSettle / 4);
+        display.Pause(kSettle / 4).Click(RealCentreOf(display, ::GetDlgItem(dialog.m_hWnd, IDC_TILE_FIRST + 7))).Pause(kSettle / 4);
     });
     script.On(Screen::Catalogue, [&](CDialog&) {
         shoot("catalogue.png");

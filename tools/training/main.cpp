@@ -6,7 +6,7 @@
 // is where this run spends its time.
 // Usage: tourbelin_training SCALE   (1: a 1920 x 1080 screen; 2: 3840 x 2160 at scale 2)
 #include <cstdio>
-#include <cstring>
+#include <string_view>
 
 #include "app/simulation_app.h"
 #include "backdrop/backdrop_wnd.h"
@@ -21,20 +21,12 @@ constexpr plat::Millis kSimulation = 30 * 1000;
 constexpr plat::Millis kLook = 2000;
 constexpr plat::Millis kGiveUpAt = 120 * 1000;
 
-// A window's centre on the real screen, where a click reaches it.
-POINT CentreOf(const plat::MemoryDisplay& display, HWND hwnd)
-{
-    RECT rc{};
-    ::GetWindowRect(hwnd, &rc);
-    const plat::ScreenView& view = display.View();
-    return {view.Origin().x + (rc.left + rc.right) / 2 * view.Scale(), view.Origin().y + (rc.top + rc.bottom) / 2 * view.Scale()};
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const int nScale = argc == 2 ? (std::strcmp(argv[1], "1") == 0 ? 1 : std::strcmp(argv[1], "2") == 0 ? 2 : 0) : 0;
+    const std::string_view scale = argc == 2 ? argv[1] : "";
+    const int nScale = scale == "1" ? 1 : scale == "2" ? 2 : 0;
     if (nScale == 0) {
         std::fprintf(stderr, "usage: %s 1|2\n", argv[0]);
         return 2;
@@ -46,11 +38,11 @@ int main(int argc, char** argv)
     display.EndAt(kGiveUpAt);
 
     script.On(Screen::Simulation, [&](CDialog&) { display.Pause(kSimulation); });
-    script.On(Screen::Simulation, [&](CDialog&) { display.Click(CentreOf(display, g_pBackdrop->m_btnSwitch.m_hWnd)); });
+    script.On(Screen::Simulation, [&](CDialog&) { display.Click(RealCentreOf(display, g_pBackdrop->m_btnSwitch.m_hWnd)); });
     script.On(Screen::Catalogue, [&](CDialog& dialog) {
-        display.Pause(kLook).Click(CentreOf(display, ::GetDlgItem(dialog.m_hWnd, IDC_TILE_FIRST + 7))).Pause(kLook);
+        display.Pause(kLook).Click(RealCentreOf(display, ::GetDlgItem(dialog.m_hWnd, IDC_TILE_FIRST + 7))).Pause(kLook);
     });
-    script.On(Screen::Catalogue, [&](CDialog&) { display.Click(CentreOf(display, g_pBackdrop->m_btnSwitch.m_hWnd)); });
+    script.On(Screen::Catalogue, [&](CDialog&) { display.Click(RealCentreOf(display, g_pBackdrop->m_btnSwitch.m_hWnd)); });
     script.On(Screen::Simulation, [&](CDialog&) { display.Pause(kLook); });
     script.On(Screen::Simulation, [&](CDialog&) { display.Key(VK_ESCAPE); });
     const int nExit = AfxWinMain();
