@@ -99,12 +99,15 @@ void JoinMaskedDraw(plat::Surface& dest)
 // masked draw on a scratch copy, which keeps a half-drawn state off the
 // target) is the masked draw on the target itself when nothing has touched
 // the copy's rows since: done so, the scratch rows are never worked out.
+// Where the scratch copied exactly the area it gives back, it is left to copy
+// that area from the target once the draw is done there: the same pixels,
+// and the target need not first give the scratch its rows as they were.
 bool DrawOnTargetThroughMask(const Rows& rows)
 {
     const std::span<const plat::PendingTransfer> waiting = rows.source.Waiting();
     if (waiting.size() != 4 || !waiting[1].applyThree)
         return false;
-    const plat::PendingTransfer& copy = waiting[0];
+    const plat::PendingTransfer copy = waiting[0];
     const RECT read = plat::Offset(rows.area, rows.dx, rows.dy);
     const bool copiedBack = copy.apply == &ApplyRow<plat::raster::Copy, plat::raster::Same> && copy.source == &rows.dest &&
                             copy.dx == -rows.dx && copy.dy == -rows.dy && plat::Covers(copy.area, read) &&
@@ -112,8 +115,13 @@ bool DrawOnTargetThroughMask(const Rows& rows)
     if (!copiedBack || waiting[1].source == &rows.dest || waiting[2].source == &rows.dest ||
         !rows.source.Untouched(int(read.top), int(read.bottom)))
         return false;
-    for (std::size_t i = 1; i < waiting.size(); ++i) {
-        plat::PendingTransfer moved = waiting[i];
+    // Read through a constant DC, the scratch is still a bitmap made to be drawn on.
+    plat::Surface& scratch = const_cast<plat::Surface&>(rows.source);
+    const bool copiesAfter = plat::SameRect(copy.area, read);
+    if (copiesAfter)
+        scratch.DropWaiting(0);
+    for (const plat::PendingTransfer& three : scratch.Waiting().last(3)) {
+        plat::PendingTransfer moved = three;
         moved.area = rows.area;
         moved.dx += rows.dx;
         moved.dy += rows.dy;
@@ -121,6 +129,8 @@ bool DrawOnTargetThroughMask(const Rows& rows)
         rows.dest.Defer(moved);
     }
     JoinMaskedDraw(rows.dest);
+    if (copiesAfter)
+        scratch.Defer(copy);
     return true;
 }
 

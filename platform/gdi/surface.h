@@ -139,6 +139,8 @@ public:
     // The transfers waiting, oldest first.
     std::span<PendingTransfer> Waiting() { return {m_pending.data(), m_pendingCount}; }
     std::span<const PendingTransfer> Waiting() const { return {m_pending.data(), m_pendingCount}; }
+    // Drops a waiting transfer; rows that have had it keep what it did.
+    void DropWaiting(std::size_t index);
     // Whether rows top to bottom - 1 have had none of the waiting transfers:
     // nothing has read or written them since the first was recorded.
     bool Untouched(int top, int bottom) const;

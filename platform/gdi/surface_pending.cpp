@@ -136,27 +136,30 @@ const PendingTransfer* Surface::CopyUnder(int y, int x0, int x1) const
     return nullptr;
 }
 
-// Rows that have had a dropped copy count one transfer fewer, so that each
-// still counts the ones before its first to do. A copy dropped leaves its
+// Rows that have had a dropped transfer count one fewer, so that each still
+// counts the ones before its first to do. A transfer dropped leaves its
 // source unread, and a deleted bitmap waiting for that goes back for reuse.
-void Surface::DropCopiesUnder(const RECT& area)
+void Surface::DropWaiting(std::size_t index)
 {
-    bool dropped = false;
-    for (int i = m_pendingCount - 1; i >= 0; --i) {
-        const PendingTransfer& transfer = m_pending[std::size_t(i)];
-        if (!transfer.copies || transfer.area.left < area.left || transfer.area.top < area.top ||
-            transfer.area.right > area.right || transfer.area.bottom > area.bottom)
-            continue;
-        --transfer.source->m_readers;
-        std::copy(m_pending.begin() + i + 1, m_pending.begin() + m_pendingCount, m_pending.begin() + i);
-        --m_pendingCount;
-        for (RowRuns& row : m_rows)
-            row.done = std::uint8_t(row.done - (row.done > i));
-        dropped = true;
-    }
-    if (dropped && m_pendingCount == 0) {
+    --m_pending[index].source->m_readers;
+    std::copy(m_pending.begin() + std::ptrdiff_t(index) + 1, m_pending.begin() + m_pendingCount,
+              m_pending.begin() + std::ptrdiff_t(index));
+    --m_pendingCount;
+    for (RowRuns& row : m_rows)
+        row.done = std::uint8_t(row.done - (row.done > index));
+    if (m_pendingCount == 0) {
         std::vector<const Surface*>& deferring = Deferring();
         deferring.erase(std::find(deferring.begin(), deferring.end(), this));
+    }
+}
+
+void Surface::DropCopiesUnder(const RECT& area)
+{
+    for (int i = m_pendingCount - 1; i >= 0; --i) {
+        const PendingTransfer& transfer = m_pending[std::size_t(i)];
+        if (transfer.copies && transfer.area.left >= area.left && transfer.area.top >= area.top &&
+            transfer.area.right <= area.right && transfer.area.bottom <= area.bottom)
+            DropWaiting(std::size_t(i));
     }
 }
 

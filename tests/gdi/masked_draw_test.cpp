@@ -73,6 +73,8 @@ struct Case {
     std::function<void(Drawn& target, Drawn& scratch, Drawn& picture)> between;
     int backX;  // where the scratch copy goes back to, from the picture's place
     bool drawnOnTarget;
+    // Done on the target after the copy back, before either is read.
+    std::function<void(Drawn& target)> after = [](Drawn&) {};
 };
 
 }  // namespace
@@ -94,6 +96,13 @@ TEST(MaskedDrawOnScratch, GivesWhatEachTransferGives)
         {"target changed first", true, false, 10, 20, RGB(0, 0, 0),
          [](Drawn& target, Drawn&, Drawn&) { target.Pixel(60, 60, RGB(1, 2, 3)); }, 0, false},
         {"copied back elsewhere", true, false, 10, 20, RGB(0, 0, 0), nothing, 7, false},
+        {"target drawn on after", true, false, 10, 20, RGB(0, 0, 0), nothing, 0, true,
+         [](Drawn& target) {
+             target.Pixel(60, 60, RGB(1, 2, 3));
+             target.Fill(RGB(9, 8, 7));
+         }},
+        {"target partly off, filled after", false, false, -30, -25, RGB(0, 0, 0), nothing, 0, true,
+         [](Drawn& target) { target.Fill(RGB(9, 8, 7)); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,6 +140,7 @@ TEST(MaskedDrawOnScratch, GivesWhatEachTransferGives)
             return t.source == &scratch.canvas.pixels();
         });
         EXPECT_EQ(!waiting.empty() && !readsScratch, c.drawnOnTarget) << waiting.size() << " transfers waiting";
+        c.after(target);
         ExpectModel(target, "target");
         ExpectModel(scratch, "scratch");
     }
