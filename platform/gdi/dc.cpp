@@ -20,10 +20,12 @@ DeviceContext::~DeviceContext() { Release(); }
 
 void DeviceContext::BecomeMemory()
 {
-    Release();
     ResetAttributes();
-    m_memory = true;
     m_origin = {0, 0};
+    if (HoldsDefaults())
+        return;
+    Release();
+    m_memory = true;
     SelectDefaults(true);
 }
 
@@ -58,6 +60,17 @@ void DeviceContext::SelectDefaults(bool withBitmap)
     const std::array<StockSelection, 4>& defaults = DcDefaults();
     for (std::size_t i = withBitmap ? 0 : 1; i < defaults.size(); ++i)
         Select(defaults[i].handle, *defaults[i].object);
+}
+
+bool DeviceContext::HoldsDefaults() const
+{
+    if (!m_memory || m_held)
+        return false;
+    const std::array<StockSelection, 4>& defaults = DcDefaults();
+    for (std::size_t i = 0; i < defaults.size(); ++i)
+        if (m_selected[i] != defaults[i].handle)
+            return false;
+    return true;
 }
 
 void DeviceContext::Release()

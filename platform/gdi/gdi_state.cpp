@@ -10,6 +10,7 @@ GdiState::GdiState() : stock(MakeStockSet()) {}
 // The stock objects are permanent while the session runs, and go with it.
 GdiState::~GdiState()
 {
+    recycler.DropDCs();
     for (void* object : stock.objects)
         ReleasePermanentHandle(object);
     ReleasePermanentHandle(stock.defaultBitmap);

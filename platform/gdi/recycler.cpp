@@ -19,6 +19,8 @@ Recycler::Recycler()
 
 Recycler::~Recycler() = default;
 
+void Recycler::DropDCs() { m_dcs.clear(); }
+
 namespace {
 
 template <class T>
@@ -54,7 +56,8 @@ std::shared_ptr<Surface> Recycler::TakeSurface(int width, int height, PixelForma
 
 void Recycler::KeepDC(std::unique_ptr<DeviceContext> dc)
 {
-    dc->Release();
+    if (!dc->HoldsDefaults())
+        dc->Release();
     if (m_dcs.size() < kRecycledObjects)
         m_dcs.push_back(std::move(dc));
 }

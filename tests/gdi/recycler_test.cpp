@@ -74,39 +74,55 @@ TEST(Recycler, ABitmapMadeAgainFromBitsHoldsThem)
 
 // A DC made again starts as a new one: colours, mode, position, stock
 // objects and the 1 x 1 monochrome bitmap.
+// Whether the deleted DC still held the objects selected into it, or had
+// them selected back out first (as a paint does, and the DC is then kept as
+// it is).
 TEST(Recycler, ADcMadeAgainIsNew)
 {
-    HDC used = CreateCompatibleDC(nullptr);
-    HBITMAP bitmap = CreateBitmap(3, 3, 1, 32, nullptr);
-    HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3));
-    SelectObject(used, bitmap);
-    SelectObject(used, brush);
-    SelectObject(used, GetStockObject(NULL_PEN));
-    SetBkColor(used, RGB(10, 20, 30));
-    SetTextColor(used, RGB(40, 50, 60));
-    SetBkMode(used, TRANSPARENT);
-    MoveToEx(used, 5, 6, nullptr);
-    ASSERT_TRUE(DeleteDC(used));
-    // Deleting the DC let go of its selections.
-    EXPECT_TRUE(DeleteObject(bitmap));
-    EXPECT_TRUE(DeleteObject(brush));
+    for (const bool bSelectedBack : {false, true}) {
+        SCOPED_TRACE(bSelectedBack ? "objects selected back" : "objects still selected");
+        HDC used = CreateCompatibleDC(nullptr);
+        HBITMAP bitmap = CreateBitmap(3, 3, 1, 32, nullptr);
+        HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3));
+        HGDIOBJ oldBitmap = SelectObject(used, bitmap);
+        HGDIOBJ oldBrush = SelectObject(used, brush);
+        HGDIOBJ oldPen = SelectObject(used, GetStockObject(NULL_PEN));
+        SetBkColor(used, RGB(10, 20, 30));
+        SetTextColor(used, RGB(40, 50, 60));
+        SetBkMode(used, TRANSPARENT);
+        MoveToEx(used, 5, 6, nullptr);
+        if (bSelectedBack)
+            for (HGDIOBJ old : {oldBitmap, oldBrush, oldPen})
+                SelectObject(used, old);
+        ASSERT_TRUE(DeleteDC(used));
+        // Deleting the DC let go of its selections.
+        EXPECT_TRUE(DeleteObject(bitmap));
+        EXPECT_TRUE(DeleteObject(brush));
 
-    HDC dc = CreateCompatibleDC(nullptr);
-    EXPECT_NE(dc, used);
-    EXPECT_EQ(GetBkColor(dc), RGB(255, 255, 255));
-    EXPECT_EQ(GetTextColor(dc), RGB(0, 0, 0));
-    EXPECT_EQ(GetBkMode(dc), OPAQUE);
-    POINT position{-1, -1};
-    MoveToEx(dc, 0, 0, &position);
-    EXPECT_EQ(position.x, 0);
-    EXPECT_EQ(position.y, 0);
-    EXPECT_EQ(GetCurrentObject(dc, OBJ_BRUSH), GetStockObject(WHITE_BRUSH));
-    EXPECT_EQ(GetCurrentObject(dc, OBJ_PEN), GetStockObject(BLACK_PEN));
-    BITMAP described{};
-    GetObject(GetCurrentObject(dc, OBJ_BITMAP), sizeof described, &described);
-    EXPECT_EQ(described.bmWidth, 1);
-    EXPECT_EQ(described.bmBitsPixel, 1);
-    DeleteDC(dc);
+        HDC dc = CreateCompatibleDC(nullptr);
+        EXPECT_NE(dc, used);
+        EXPECT_EQ(GetBkColor(dc), RGB(255, 255, 255));
+        EXPECT_EQ(GetTextColor(dc), RGB(0, 0, 0));
+        EXPECT_EQ(GetBkMode(dc), OPAQUE);
+        POINT position{-1, -1};
+        MoveToEx(dc, 0, 0, &position);
+        EXPECT_EQ(position.x, 0);
+        EXPECT_EQ(position.y, 0);
+        EXPECT_EQ(GetCurrentObject(dc, OBJ_BRUSH), GetStockObject(WHITE_BRUSH));
+        EXPECT_EQ(GetCurrentObject(dc, OBJ_PEN), GetStockObject(BLACK_PEN));
+        BITMAP described{};
+        GetObject(GetCurrentObject(dc, OBJ_BITMAP), sizeof described, &described);
+        EXPECT_EQ(described.bmWidth, 1);
+        EXPECT_EQ(described.bmBitsPixel, 1);
+        // It draws on a bitmap selected into it with its own brush, as a new one does.
+        HBITMAP target = CreateBitmap(4, 4, 1, 32, nullptr);
+        HGDIOBJ old = SelectObject(dc, target);
+        EXPECT_TRUE(PatBlt(dc, 0, 0, 4, 4, PATCOPY));
+        EXPECT_EQ(GetPixel(dc, 3, 3), RGB(255, 255, 255));
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        EXPECT_TRUE(DeleteObject(target));
+    }
 }
 
 // Handles of deleted objects find nothing, whatever now uses their memory.

@@ -40,6 +40,10 @@ public:
     void BecomeSurfaceDC(std::shared_ptr<Surface> surface, POINT origin, RECT clip);
     // Lets go of its selections and surface, as a deleted DC must.
     void Release();
+    // Whether it is a memory DC with every default selected, as a paint that
+    // selects its objects back leaves it: it may then be kept holding them,
+    // and made a memory DC again selects nothing.
+    bool HoldsDefaults() const;
 
     Surface& Target() const { return *m_target; }
     POINT Origin() const { return m_origin; }

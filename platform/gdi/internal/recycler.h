@@ -27,7 +27,8 @@ public:
     Recycler(const Recycler&) = delete;
     Recycler& operator=(const Recycler&) = delete;
 
-    // Null when none is kept. A DC comes released, a bitmap without a surface.
+    // Null when none is kept. A DC comes released or holding its defaults
+    // (the stock objects), a bitmap without a surface.
     std::unique_ptr<DeviceContext> TakeDC();
     std::unique_ptr<Bitmap> TakeBitmap();
     // A kept surface of that size and format, black as a new one; else null.
@@ -36,6 +37,9 @@ public:
     void KeepDC(std::unique_ptr<DeviceContext> dc);
     // Keeps the bitmap's surface too, when no one else holds it and it fits.
     void KeepBitmap(std::unique_ptr<Bitmap> bitmap);
+
+    // The kept DCs go, letting go of the stock objects they hold.
+    void DropDCs();
 
     // The bytes of pixel memory kept.
     std::size_t SurfaceBytes() const { return m_surfaceBytes; }
