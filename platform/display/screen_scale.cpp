@@ -19,6 +19,26 @@ std::uint32_t* RowAt(std::uint32_t* pixels, std::size_t pitch, LONG y)
     return reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::byte*>(pixels) + std::size_t(y) * pitch);
 }
 
+// How many blocks ahead of the one being written Show asks for the target's
+// rows. A screen row is as wide as a page or more, so each row of the area
+// starts on pages of its own, which the hardware does not fetch ahead across:
+// asked for early, the rows' pages and first lines arrive while the blocks
+// above are written. Measured on a 3840 x 2160 screen at scale 2, this cut
+// the whole program's CPU by a sixth; 4 to 24 blocks ahead do about as well.
+constexpr LONG kBlocksAhead = 12;
+
+// Asks for the rows top to bottom of the target, from byte offset left for
+// bytes, to be written soon: their first and last cache lines, which are on
+// every page a row of up to a page touches.
+void PrefetchRows(std::uint32_t* target, std::size_t pitch, LONG top, LONG bottom, LONG left, std::size_t bytes)
+{
+    for (LONG y = top; y < bottom; ++y) {
+        const std::byte* begin = reinterpret_cast<const std::byte*>(RowAt(target, pitch, y) + left);
+        __builtin_prefetch(begin, 1);
+        __builtin_prefetch(begin + bytes - 1, 1);
+    }
+}
+
 }  // namespace
 
 int DefaultScale(SIZE real)
@@ -114,9 +134,12 @@ void ScreenView::Show(const Surface& source, POINT origin, const RECT& area, std
     const LONG k = m_scale;
     // Every block whole: the real screen cuts none at the sides.
     const bool whole = m_origin.x + logical.left * k == real.left && m_origin.x + logical.right * k == real.right;
+    const auto blockTop = [&](LONG ly) { return std::clamp(m_origin.y + ly * k, real.top, real.bottom); };
+    PrefetchRows(target, pitch, real.top, blockTop(logical.top + kBlocksAhead), real.left, bytes);
     for (LONG ly = logical.top; ly < logical.bottom; ++ly) {
         const LONG top = std::max(real.top, m_origin.y + ly * k);
         const LONG bottom = std::min(real.bottom, m_origin.y + (ly + 1) * k);
+        PrefetchRows(target, pitch, blockTop(ly + kBlocksAhead), blockTop(ly + kBlocksAhead + 1), real.left, bytes);
         const std::uint32_t* from =
             source.ReadRow(int(ly - origin.y), int(logical.left - origin.x), int(logical.right - origin.x), scratch);
         std::uint32_t* first = row(top);
