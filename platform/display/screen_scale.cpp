@@ -146,10 +146,13 @@ void ScreenView::Show(const Surface& source, POINT origin, const RECT& area, std
         if (k == 1) {
             std::memcpy(first + real.left, from, bytes);
         } else if (k == 2 && whole) {
-            // The common large screen, in a loop the compiler widens.
+            // The common large screen: both rows of the block in one loop the
+            // compiler widens, rather than the second read back from the first.
             std::uint32_t* out = first + real.left;
+            std::uint32_t* below = (bottom > top + 1 ? row(top + 1) : first) + real.left;
             for (LONG i = 0; i < logical.right - logical.left; ++i)
-                out[2 * i] = out[2 * i + 1] = from[i];
+                out[2 * i] = out[2 * i + 1] = below[2 * i] = below[2 * i + 1] = from[i];
+            continue;
         } else {
             for (LONG lx = logical.left; lx < logical.right; ++lx)
                 std::fill(first + std::max(real.left, m_origin.x + lx * k),

@@ -81,6 +81,8 @@ TEST(ScreenView, AShownAreaShowsEachLogicalPixelAsABlockAndTouchesNothingElse)
     const Case cases[] = {
         {{13, 10}, 3, {0, 0}}, {{4, 3}, 1, {0, 0}},  {{2, 2}, 1, {0, 0}},  {{9, 7}, 2, {0, 0}},
         {{9, 7}, 2, {1, 1}},   {{13, 10}, 3, {-2, 1}}, {{8, 6}, 2, {2, -1}}, {{4, 3}, 1, {3, 2}},
+        // Whole at the sides, with the blocks cut at the bottom, then at both ends.
+        {{8, 5}, 2, {0, 0}},   {{8, 3}, 2, {0, 0}},
     };
     std::vector<std::uint32_t> scratch(4);
     for (const Case& c : cases) {
