@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <cpuid.h>
+#endif
+
 #include "platform/base/rect.h"
 
 namespace plat {
@@ -27,6 +31,35 @@ std::uint32_t* RowAt(std::uint32_t* pixels, std::size_t pitch, LONG y)
 // the whole program's CPU by a sixth; 4 to 24 blocks ahead do about as well.
 constexpr LONG kBlocksAhead = 12;
 
+// Whether the processor has the prefetch for writing, which fetches a line
+// ready to be written; the compiler's baseline leaves it out.
+bool PrefetchesForWriting()
+{
+#if defined(__x86_64__)
+    unsigned int eax = 0;
+    unsigned int ebx = 0;
+    unsigned int ecx = 0;
+    unsigned int edx = 0;
+    return __get_cpuid(0x80000001, &eax, &ebx, &ecx, &edx) != 0 && (ecx & bit_PRFCHW) != 0;
+#else
+    return false;
+#endif
+}
+
+// The window system has just read the target's rows: a line fetched for
+// reading would still have to be taken from it before the write.
+void PrefetchForWriting(const std::byte* line)
+{
+#if defined(__x86_64__)
+    static const bool forWriting = PrefetchesForWriting();
+    if (forWriting) {
+        asm volatile("prefetchw %0" : : "m"(*line));
+        return;
+    }
+#endif
+    __builtin_prefetch(line, 1);
+}
+
 // Asks for the rows top to bottom of the target, from byte offset left for
 // bytes, to be written soon: their first and last cache lines, which are on
 // every page a row of up to a page touches.
@@ -34,8 +67,8 @@ void PrefetchRows(std::uint32_t* target, std::size_t pitch, LONG top, LONG botto
 {
     for (LONG y = top; y < bottom; ++y) {
         const std::byte* begin = reinterpret_cast<const std::byte*>(RowAt(target, pitch, y) + left);
-        __builtin_prefetch(begin, 1);
-        __builtin_prefetch(begin + bytes - 1, 1);
+        PrefetchForWriting(begin);
+        PrefetchForWriting(begin + bytes - 1);
     }
 }
 
@@ -126,7 +159,9 @@ ScreenView::Shown ScreenView::Visible(const RECT& area) const
 void ScreenView::Show(const Surface& source, POINT origin, const RECT& area, std::uint32_t* target,
                       std::size_t pitch, std::uint32_t* scratch) const
 {
-    const auto [logical, real] = Visible(Intersection(area, Offset(source.Bounds(), origin.x, origin.y)));
+    const Shown shown = Visible(Intersection(area, Offset(source.Bounds(), origin.x, origin.y)));
+    const RECT& logical = shown.logical;
+    const RECT& real = shown.real;
     if (IsEmpty(real))
         return;
     const auto row = [&](LONG y) { return RowAt(target, pitch, y); };

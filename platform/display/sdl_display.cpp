@@ -180,6 +180,7 @@ void SdlDisplay::Wait(std::optional<Millis> deadline, std::vector<InputEvent>& a
     for (;;) {
         bool got = false;
         bool poll = false;
+        bool looked = false;
         if (!deadline) {
             got = SDL_WaitEvent(&event) != 0;
             // Only a broken event system fails an endless wait; ending the run
@@ -191,14 +192,22 @@ void SdlDisplay::Wait(std::optional<Millis> deadline, std::vector<InputEvent>& a
         } else {
             const Millis now = Now();
             poll = *deadline <= now;
-            got = poll ? SDL_PollEvent(&event) != 0
-                       : SDL_WaitEventTimeout(&event, int(std::min<Millis>(*deadline - now, INT_MAX))) != 0;
+            looked = poll && now - m_lastPump < kPumpInterval;
+            if (looked)
+                got = SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+            else
+                got = poll ? SDL_PollEvent(&event) != 0
+                           : SDL_WaitEventTimeout(&event, int(std::min<Millis>(*deadline - now, INT_MAX))) != 0;
         }
-        if (!got)
+        if (!got) {
+            if (!looked)
+                m_lastPump = Now();
             return;
+        }
         Take(event, arrived);
         while (SDL_PollEvent(&event))
             Take(event, arrived);
+        m_lastPump = Now();
         if (arrived.size() > before || poll || m_lost)
             return;
     }

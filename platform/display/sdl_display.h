@@ -119,6 +119,12 @@ private:
     SdlBeep m_beep;
     POINT m_mouse{};
     bool m_shown = false;
+    // When SDL last read the window system's input. A look that does not
+    // wait, this soon after, takes only what SDL holds already: reading the
+    // connection again costs a few system calls a frame, for input that
+    // the next wait takes a moment later anyway.
+    static constexpr Millis kPumpInterval = 2;
+    Millis m_lastPump = 0;
     // Mutable: the const readers wait for it too.
     mutable std::thread m_showing;
     std::optional<std::string> m_pendingTitle;
