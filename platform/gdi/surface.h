@@ -195,6 +195,10 @@ private:
         Settle(y);
     }
     void DoPending(int y, int count) const;
+    void DoPendingRow(int y, int count) const;
+    // The first joined masked draw that row y still waits for among the
+    // first count pending transfers, if any.
+    const PendingTransfer* MaskedDrawFor(int y, int count) const;
     // The pending plain copy that gives pixels x0 to x1 of row y, if any.
     const PendingTransfer* CopyUnder(int y, int x0, int x1) const;
     // Pending plain copies inside the area are dropped: a new copy covers them.

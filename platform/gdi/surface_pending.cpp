@@ -21,6 +21,20 @@ std::vector<const Surface*>& Deferring()
     return surfaces;
 }
 
+// How many rows, of any surfaces, are being worked out now, one inside another.
+int& WorkingOut()
+{
+    static int rows = 0;
+    return rows;
+}
+
+struct WorkingOutRow {
+    WorkingOutRow() { ++WorkingOut(); }
+    ~WorkingOutRow() { --WorkingOut(); }
+    WorkingOutRow(const WorkingOutRow&) = delete;
+    WorkingOutRow& operator=(const WorkingOutRow&) = delete;
+};
+
 }  // namespace
 
 Surface::Surface(Surface&& other) noexcept
@@ -78,12 +92,42 @@ bool Surface::Defer(const PendingTransfer& transfer)
     return true;
 }
 
+// The first row needed of a masked draw has every row of the draw worked out,
+// top to bottom. Its target is drawn on or shown soon after (sprites over a
+// picture, say), which needs nearly every row: in order they stream from
+// memory, where asked for one at a time by what is drawn on them they come
+// at random. Only rows asked for outside any other row's working out: a row
+// being worked out may be read by what its transfers read.
+void Surface::DoPending(int y, int count) const
+{
+    if (WorkingOut() == 0) {
+        if (const PendingTransfer* draw = MaskedDrawFor(y, count)) {
+            for (LONG row = draw->area.top; row < draw->area.bottom; ++row)
+                if (m_rows[std::size_t(row)].done < count)
+                    DoPendingRow(int(row), count);
+            return;
+        }
+    }
+    DoPendingRow(y, count);
+}
+
+const PendingTransfer* Surface::MaskedDrawFor(int y, int count) const
+{
+    for (int i = m_rows[std::size_t(y)].done; i + 2 < count; ++i) {
+        const PendingTransfer& transfer = m_pending[std::size_t(i)];
+        if (transfer.applyThree && y >= transfer.area.top && y < transfer.area.bottom)
+            return &transfer;
+    }
+    return nullptr;
+}
+
 // The row is marked done first: doing a transfer writes the row through the
 // same calls that would otherwise do it again. While a row is worked out,
 // the pending transfers that read it wait: they were recorded after the
 // row's own, so they read the row once it is done.
-void Surface::DoPending(int y, int count) const
+void Surface::DoPendingRow(int y, int count) const
 {
+    const WorkingOutRow working;
     RowRuns& row = m_rows[std::size_t(y)];
     const int first = row.done;
     row.done = std::uint8_t(count);
