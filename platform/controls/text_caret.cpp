@@ -6,6 +6,9 @@ namespace plat {
 namespace {
 
 constexpr UINT kBlinkPeriod = 500;
+// A blink may wait this long for another timer's wake, such as an animation's
+// next frame, rather than wake the program on its own.
+constexpr UINT kBlinkSlack = 50;
 
 }  // namespace
 
@@ -14,7 +17,7 @@ void TextCaret::Focus(HWND hwnd, bool gained)
     m_focused = gained;
     m_on = gained;
     if (gained)
-        SetTimer(hwnd, kTimer, kBlinkPeriod, nullptr);
+        SetTimerWithSlack(hwnd, kTimer, kBlinkPeriod, kBlinkSlack);
     else
         KillTimer(hwnd, kTimer);
     InvalidateRect(hwnd, nullptr, FALSE);
@@ -25,7 +28,7 @@ void TextCaret::Restart(HWND hwnd)
     if (!m_focused)
         return;
     m_on = true;
-    SetTimer(hwnd, kTimer, kBlinkPeriod, nullptr);
+    SetTimerWithSlack(hwnd, kTimer, kBlinkPeriod, kBlinkSlack);
 }
 
 bool TextCaret::Toggle(HWND hwnd)

@@ -27,8 +27,8 @@ std::uint32_t* RowAt(std::uint32_t* pixels, std::size_t pitch, LONG y)
 // rows. A screen row is as wide as a page or more, so each row of the area
 // starts on pages of its own, which the hardware does not fetch ahead across:
 // asked for early, the rows' pages and first lines arrive while the blocks
-// above are written. Measured on a 3840 x 2160 screen at scale 2, this cut
-// the whole program's CPU by a sixth; 4 to 24 blocks ahead do about as well.
+// above are written. On a 3840 x 2160 screen at scale 2 this cut the whole
+// program's CPU by up to a sixth; 4 to 24 blocks ahead do about as well.
 constexpr LONG kBlocksAhead = 12;
 
 // Whether the processor has the prefetch for writing, which fetches a line

@@ -35,8 +35,8 @@ std::optional<Millis> NextTimerDue()
 {
     std::optional<Millis> next;
     for (const Timer& timer : Timers())
-        if (!next || timer.due < *next)
-            next = timer.due;
+        if (!next || timer.due + timer.slack < *next)
+            next = timer.due + timer.slack;
     return next;
 }
 
@@ -50,8 +50,11 @@ bool TakeDueTimer(MSG* msg, HWND filter, bool remove)
     if (!first)
         return false;
     *msg = MSG{first->hwnd, WM_TIMER, first->id, reinterpret_cast<LPARAM>(first->proc), DWORD(now), {}};
+    // A timer with slack came late by choice: its next one is due on its
+    // cadence, unless that has passed as well.
     if (remove)
-        first->due = now + first->period;
+        first->due = first->slack != 0 && first->due + first->period > now ? first->due + first->period
+                                                                            : now + first->period;
     return true;
 }
 
@@ -66,11 +69,9 @@ bool CallTimerProc(const MSG& msg)
     return true;
 }
 
-}  // namespace plat
+namespace {
 
-using namespace plat;
-
-UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc)
+UINT_PTR StartTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc, UINT slack)
 {
     UINT_PTR& nextThreadTimer = User().nextThreadTimer;
     // A window on its way out gets no new timer: nothing would ever kill it.
@@ -82,10 +83,26 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc)
     const UINT period = std::max(elapse, kMinimumPeriod);
     const Millis due = CurrentDisplay().Now() + period;
     if (const auto timer = Find(hwnd, id); timer != Timers().end())
-        *timer = Timer{hwnd, id, period, proc, due};
+        *timer = Timer{hwnd, id, period, proc, due, slack};
     else
-        Timers().push_back(Timer{hwnd, id, period, proc, due});
+        Timers().push_back(Timer{hwnd, id, period, proc, due, slack});
     return id;
+}
+
+}  // namespace
+
+}  // namespace plat
+
+using namespace plat;
+
+UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc)
+{
+    return plat::StartTimer(hwnd, id, elapse, proc, 0);
+}
+
+UINT_PTR SetTimerWithSlack(HWND hwnd, UINT_PTR id, UINT elapse, UINT slack)
+{
+    return plat::StartTimer(hwnd, id, elapse, nullptr, slack);
 }
 
 BOOL KillTimer(HWND hwnd, UINT_PTR id)

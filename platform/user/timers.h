@@ -11,3 +11,8 @@ using TIMERPROC = void (*)(HWND, UINT, UINT_PTR, DWORD);
 // not exist. Setting an existing id again restarts it with the new period.
 UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc);
 BOOL KillTimer(HWND hwnd, UINT_PTR id);
+
+// A window timer whose message may come up to slack milliseconds late, to
+// share a wake with another timer due meanwhile: a caret's blink, which need
+// not wake the program on its own. It keeps its period's cadence.
+UINT_PTR SetTimerWithSlack(HWND hwnd, UINT_PTR id, UINT elapse, UINT slack);

@@ -42,6 +42,7 @@ struct Timer {
     UINT period;
     TIMERPROC proc;
     Millis due;
+    UINT slack = 0;
 };
 
 // A display event as it arrived, waiting to be routed.

@@ -33,6 +33,22 @@ TEST_F(Timers, FireAtTheirPeriodsInTimeOrderUntilKilled)
     EXPECT_EQ(GetTickCount(), 300u);
 }
 
+TEST_F(Timers, OneWithSlackSharesAnotherTimersWakeWithinItsSlackElseComesAtItsEndAndKeepsItsCadence)
+{
+    const HWND hwnd = Popup({0, 0, 10, 10});
+    SetTimer(hwnd, 1, 55, nullptr);
+    EXPECT_EQ(SetTimerWithSlack(hwnd, 2, 100, 30), 2u);
+    On(WM_TIMER, [](HWND self, WPARAM id, LPARAM) {
+        Log().back().lParam = LPARAM(GetTickCount());
+        if (id == 1 && GetTickCount() >= 165)
+            KillTimer(self, 1);
+        return LRESULT(0);
+    });
+    display.EndAt(340);
+    Run();
+    EXPECT_EQ(Firings(), (std::vector<std::pair<DWORD, WPARAM>>{{55, 1}, {110, 2}, {110, 1}, {165, 1}, {230, 2}, {330, 2}}));
+}
+
 TEST_F(Timers, SettingAgainRestartsAndTheWindowsEndStopsThem)
 {
     const HWND hwnd = Popup({0, 0, 10, 10});
