@@ -13,6 +13,16 @@ std::vector<std::pair<DWORD, WPARAM>> Firings()
     return firings;
 }
 
+// Records the time of each firing in place of lParam; timer 1 is killed
+// when it fires at 165 ms or later.
+LRESULT LogFiringUntil165(HWND self, WPARAM id, LPARAM)
+{
+    WindowTest::Log().back().lParam = LPARAM(GetTickCount());
+    if (id == 1 && GetTickCount() >= 165)
+        KillTimer(self, 1);
+    return 0;
+}
+
 }  // namespace
 
 TEST_F(Timers, FireAtTheirPeriodsInTimeOrderUntilKilled)
@@ -20,13 +30,7 @@ TEST_F(Timers, FireAtTheirPeriodsInTimeOrderUntilKilled)
     const HWND hwnd = Popup({0, 0, 10, 10});
     EXPECT_EQ(SetTimer(hwnd, 1, 55, nullptr), 1u);
     EXPECT_EQ(SetTimer(hwnd, 2, 100, nullptr), 2u);
-    // Record the time of each firing in place of lParam.
-    On(WM_TIMER, [](HWND self, WPARAM id, LPARAM) {
-        Log().back().lParam = LPARAM(GetTickCount());
-        if (id == 1 && GetTickCount() >= 165)
-            KillTimer(self, 1);
-        return LRESULT(0);
-    });
+    On(WM_TIMER, &LogFiringUntil165);
     display.EndAt(300);
     Run();
     EXPECT_EQ(Firings(), (std::vector<std::pair<DWORD, WPARAM>>{{55, 1}, {100, 2}, {110, 1}, {165, 1}, {200, 2}, {300, 2}}));
@@ -38,12 +42,7 @@ TEST_F(Timers, OneWithSlackSharesAnotherTimersWakeWithinItsSlackElseComesAtItsEn
     const HWND hwnd = Popup({0, 0, 10, 10});
     SetTimer(hwnd, 1, 55, nullptr);
     EXPECT_EQ(SetTimerWithSlack(hwnd, 2, 100, 30), 2u);
-    On(WM_TIMER, [](HWND self, WPARAM id, LPARAM) {
-        Log().back().lParam = LPARAM(GetTickCount());
-        if (id == 1 && GetTickCount() >= 165)
-            KillTimer(self, 1);
-        return LRESULT(0);
-    });
+    On(WM_TIMER, &LogFiringUntil165);
     display.EndAt(340);
     Run();
     EXPECT_EQ(Firings(), (std::vector<std::pair<DWORD, WPARAM>>{{55, 1}, {110, 2}, {110, 1}, {165, 1}, {230, 2}, {330, 2}}));
