@@ -31,45 +31,47 @@ std::uint32_t* RowAt(std::uint32_t* pixels, std::size_t pitch, LONG y)
 // program's CPU by up to a sixth; 4 to 24 blocks ahead do about as well.
 constexpr LONG kBlocksAhead = 12;
 
+#if defined(__x86_64__)
 // Whether the processor has the prefetch for writing, which fetches a line
 // ready to be written; the compiler's baseline leaves it out.
 bool PrefetchesForWriting()
 {
-#if defined(__x86_64__)
     unsigned int eax = 0;
     unsigned int ebx = 0;
     unsigned int ecx = 0;
     unsigned int edx = 0;
     return __get_cpuid(0x80000001, &eax, &ebx, &ecx, &edx) != 0 && (ecx & bit_PRFCHW) != 0;
-#else
-    return false;
+}
 #endif
+
+// The rows top to bottom of the target, from byte offset left for bytes:
+// their first and last cache lines, which are on every page a row of up to
+// a page touches, handed to prefetch.
+template <class Prefetch>
+void PrefetchEachRow(std::uint32_t* target, std::size_t pitch, LONG top, LONG bottom, LONG left, std::size_t bytes,
+                     Prefetch prefetch)
+{
+    for (LONG y = top; y < bottom; ++y) {
+        const std::byte* begin = reinterpret_cast<const std::byte*>(RowAt(target, pitch, y) + left);
+        prefetch(begin);
+        prefetch(begin + bytes - 1);
+    }
 }
 
-// The window system has just read the target's rows: a line fetched for
-// reading would still have to be taken from it before the write.
-void PrefetchForWriting(const std::byte* line)
+// Asks for those rows to be written soon. The window system has just read
+// them: a line fetched for reading would still have to be taken from it
+// before the write.
+void PrefetchRows(std::uint32_t* target, std::size_t pitch, LONG top, LONG bottom, LONG left, std::size_t bytes)
 {
 #if defined(__x86_64__)
     static const bool forWriting = PrefetchesForWriting();
     if (forWriting) {
-        asm volatile("prefetchw %0" : : "m"(*line));
+        PrefetchEachRow(target, pitch, top, bottom, left, bytes,
+                        [](const std::byte* line) { asm volatile("prefetchw %0" : : "m"(*line)); });
         return;
     }
 #endif
-    __builtin_prefetch(line, 1);
-}
-
-// Asks for the rows top to bottom of the target, from byte offset left for
-// bytes, to be written soon: their first and last cache lines, which are on
-// every page a row of up to a page touches.
-void PrefetchRows(std::uint32_t* target, std::size_t pitch, LONG top, LONG bottom, LONG left, std::size_t bytes)
-{
-    for (LONG y = top; y < bottom; ++y) {
-        const std::byte* begin = reinterpret_cast<const std::byte*>(RowAt(target, pitch, y) + left);
-        PrefetchForWriting(begin);
-        PrefetchForWriting(begin + bytes - 1);
-    }
+    PrefetchEachRow(target, pitch, top, bottom, left, bytes, [](const std::byte* line) { __builtin_prefetch(line, 1); });
 }
 
 }  // namespace
