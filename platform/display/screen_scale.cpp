@@ -171,11 +171,13 @@ void ScreenView::Show(const Surface& source, POINT origin, const RECT& area, std
     const LONG k = m_scale;
     // Every block whole: the real screen cuts none at the sides.
     const bool whole = m_origin.x + logical.left * k == real.left && m_origin.x + logical.right * k == real.right;
+    // The first real row of block ly, within the shown rows; the next block's
+    // first row ends it.
     const auto blockTop = [&](LONG ly) { return std::clamp(m_origin.y + ly * k, real.top, real.bottom); };
     PrefetchRows(target, pitch, real.top, blockTop(logical.top + kBlocksAhead), real.left, bytes);
     for (LONG ly = logical.top; ly < logical.bottom; ++ly) {
-        const LONG top = std::max(real.top, m_origin.y + ly * k);
-        const LONG bottom = std::min(real.bottom, m_origin.y + (ly + 1) * k);
+        const LONG top = blockTop(ly);
+        const LONG bottom = blockTop(ly + 1);
         PrefetchRows(target, pitch, blockTop(ly + kBlocksAhead), blockTop(ly + kBlocksAhead + 1), real.left, bytes);
         const std::uint32_t* from =
             source.ReadRow(int(ly - origin.y), int(logical.left - origin.x), int(logical.right - origin.x), scratch);
