@@ -64,33 +64,37 @@ TEST(ScreenView, RealPositionsLandOnTheLogicalPixelTheyShow)
 }
 
 // Every real pixel of a shown area is its logical pixel of the source; nothing
-// around it is touched, whether the picture is scaled up, centred or cut, and
-// wherever the source lies on the logical screen.
+// around it is touched, whether the picture is scaled up, centred or cut,
+// wherever the source lies on the logical screen, and wherever a row starts
+// against the cache lines that scale 2 writes whole.
 TEST(ScreenView, AShownAreaShowsEachLogicalPixelAsABlockAndTouchesNothingElse)
 {
-    plat::Surface source(4, 3, plat::PixelFormat::Xrgb32);
-    for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 4; ++x)
-            source.Row(y)[x] = std::uint32_t(0x10 * (y + 1) + x + 1);
     constexpr std::uint32_t kUntouched = 0xABCDEF;
     struct Case {
         SIZE real;
         int scale;
         POINT origin;  // of the source on the logical screen
+        SIZE picture = {4, 3};
     };
     const Case cases[] = {
         {{13, 10}, 3, {0, 0}}, {{4, 3}, 1, {0, 0}},  {{2, 2}, 1, {0, 0}},  {{9, 7}, 2, {0, 0}},
         {{9, 7}, 2, {1, 1}},   {{13, 10}, 3, {-2, 1}}, {{8, 6}, 2, {2, -1}}, {{4, 3}, 1, {3, 2}},
         // Whole at the sides, with the blocks cut at the bottom, then at both ends.
         {{8, 5}, 2, {0, 0}},   {{8, 3}, 2, {0, 0}},
+        // Rows of several lines, starting on a line and off it.
+        {{80, 6}, 2, {0, 0}, {40, 3}}, {{80, 6}, 2, {3, 0}, {40, 3}}, {{86, 7}, 2, {0, 0}, {43, 3}},
     };
-    std::vector<std::uint32_t> scratch(4);
     for (const Case& c : cases) {
-        const ScreenView view({4, 3}, c.real, c.scale);
+        plat::Surface source(c.picture.cx, c.picture.cy, plat::PixelFormat::Xrgb32);
+        for (int y = 0; y < source.Height(); ++y)
+            for (int x = 0; x < source.Width(); ++x)
+                source.Row(y)[x] = std::uint32_t(0x100 * (y + 1) + x + 1);
+        std::vector<std::uint32_t> scratch(std::size_t(c.picture.cx));
+        ScreenView view(c.picture, c.real, c.scale);
         plat::Surface real(c.real.cx, c.real.cy, plat::PixelFormat::Xrgb32);
         for (int y = 0; y < real.Height(); ++y)
             std::fill(real.Row(y), real.Row(y) + real.Width(), kUntouched);
-        const RECT area{1, 1, 4, 3};
+        const RECT area{1, 1, c.picture.cx, c.picture.cy};
         view.Show(source, c.origin, area, real.RowsAsPixels(0, real.Height()), std::size_t(real.Width()) * 4, scratch.data());
         for (int y = 0; y < real.Height(); ++y)
             for (int x = 0; x < real.Width(); ++x) {
