@@ -77,24 +77,43 @@ void PrefetchRows(std::uint32_t* target, std::size_t pitch, LONG top, LONG botto
     PrefetchEachRow(target, pitch, top, bottom, left, bytes, [](const std::byte* line) { __builtin_prefetch(line, 1); });
 }
 
+// The rows below are written so: the whole cache lines between a row's first
+// and last line are streamed past the cache, as a line written whole needs
+// no fetch; the first and last lines, written in part, were asked for ahead.
+// Against plain stores this spared the program a tenth of its CPU at scale 2
+// and about 5 % at scale 1. Only whole lines: streaming part of one is slower
+// than the plain stores.
+constexpr std::uintptr_t kLine = 64;
+constexpr LONG kLinePixels = LONG(kLine / sizeof(std::uint32_t));
+
+bool OnLine(const std::uint32_t* pixel) { return reinterpret_cast<std::uintptr_t>(pixel) % kLine == 0; }
+
+// A row of width pixels from from, at scale 1.
+void ShowRow(std::uint32_t* out, const std::uint32_t* from, LONG width)
+{
+    LONG i = 0;
+#if defined(__SSE2__)
+    for (; i < width && !OnLine(out + i); ++i)
+        out[i] = from[i];
+    for (; i + kLinePixels <= width; i += kLinePixels)
+        for (LONG j = i; j < i + kLinePixels; j += 4)
+            _mm_stream_si128(reinterpret_cast<__m128i*>(out + j), _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + j)));
+#endif
+    for (; i < width; ++i)
+        out[i] = from[i];
+}
+
 // Both real rows of a block row at scale 2, each pixel of from twice across.
-// The whole cache lines between a row's first and last line are streamed
-// past the cache: a line written whole so needs no fetch, and at this scale
-// that spared a tenth of the program's CPU (at scale 1 it cost more than it
-// spared). The first and last lines, written in part, were asked for ahead.
 void ShowDoubled(std::uint32_t* out, std::uint32_t* below, const std::uint32_t* from, LONG width)
 {
     LONG i = 0;
     const auto twice = [&] { out[2 * i] = out[2 * i + 1] = below[2 * i] = below[2 * i + 1] = from[i]; };
 #if defined(__SSE2__)
-    constexpr std::uintptr_t kLine = 64;
-    constexpr LONG kPerLine = LONG(kLine / sizeof(std::uint32_t) / 2);
-    const auto onLine = [](const std::uint32_t* pixel) { return reinterpret_cast<std::uintptr_t>(pixel) % kLine == 0; };
-    for (; i < width && !onLine(out + 2 * i); ++i)
+    for (; i < width && !OnLine(out + 2 * i); ++i)
         twice();
-    if (onLine(below + 2 * i)) {
-        for (; i + kPerLine <= width; i += kPerLine)
-            for (LONG j = i; j < i + kPerLine; j += 4) {
+    if (OnLine(below + 2 * i)) {
+        for (; i + kLinePixels / 2 <= width; i += kLinePixels / 2)
+            for (LONG j = i; j < i + kLinePixels / 2; j += 4) {
                 const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + j));
                 for (std::uint32_t* to : {out + 2 * j, below + 2 * j}) {
                     _mm_stream_si128(reinterpret_cast<__m128i*>(to), _mm_unpacklo_epi32(four, four));
@@ -224,7 +243,7 @@ void ScreenView::Show(const Surface& source, POINT origin, const RECT& area, std
             source.ReadRow(int(ly - origin.y), int(logical.left - origin.x), int(logical.right - origin.x), scratch);
         std::uint32_t* first = row(top);
         if (k == 1) {
-            std::memcpy(first + real.left, from, bytes);
+            ShowRow(first + real.left, from, logical.right - logical.left);
         } else if (k == 2 && whole) {
             // The common large screen: both rows of the block in one loop,
             // rather than the second read back from the first.

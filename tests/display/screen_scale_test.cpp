@@ -83,6 +83,7 @@ TEST(ScreenView, AShownAreaShowsEachLogicalPixelAsABlockAndTouchesNothingElse)
         {{8, 5}, 2, {0, 0}},   {{8, 3}, 2, {0, 0}},
         // Rows of several lines, starting on a line and off it.
         {{80, 6}, 2, {0, 0}, {40, 3}}, {{80, 6}, 2, {3, 0}, {40, 3}}, {{86, 7}, 2, {0, 0}, {43, 3}},
+        {{40, 4}, 1, {0, 0}, {40, 4}}, {{43, 4}, 1, {2, 0}, {43, 4}},
     };
     for (const Case& c : cases) {
         plat::Surface source(c.picture.cx, c.picture.cy, plat::PixelFormat::Xrgb32);
