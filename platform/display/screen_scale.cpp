@@ -80,9 +80,9 @@ void PrefetchRows(std::uint32_t* target, std::size_t pitch, LONG top, LONG botto
 // The rows below are written so: the whole cache lines between a row's first
 // and last line are streamed past the cache, as a line written whole needs
 // no fetch; the first and last lines, written in part, were asked for ahead.
-// Against plain stores this spared the program a tenth of its CPU at scale 2
-// and about 5 % at scale 1. Only whole lines: streaming part of one is slower
-// than the plain stores.
+// Against plain stores this spared the program about a fifth of its CPU at
+// scale 2 and about 5 % at scale 1. Only whole lines: streaming part of one
+// is slower than the plain stores.
 constexpr std::uintptr_t kLine = 64;
 constexpr LONG kLinePixels = LONG(kLine / sizeof(std::uint32_t));
 

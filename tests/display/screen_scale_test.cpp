@@ -66,7 +66,7 @@ TEST(ScreenView, RealPositionsLandOnTheLogicalPixelTheyShow)
 // Every real pixel of a shown area is its logical pixel of the source; nothing
 // around it is touched, whether the picture is scaled up, centred or cut,
 // wherever the source lies on the logical screen, and wherever a row starts
-// against the cache lines that scale 2 writes whole.
+// against the cache lines that scales 1 and 2 write whole.
 TEST(ScreenView, AShownAreaShowsEachLogicalPixelAsABlockAndTouchesNothingElse)
 {
     constexpr std::uint32_t kUntouched = 0xABCDEF;
