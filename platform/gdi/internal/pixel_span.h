@@ -81,6 +81,25 @@ inline void Fill(std::uint32_t* out, std::ptrdiff_t width, std::uint32_t pixel)
         out[x] = pixel;
 }
 
+// The plain copy of both functions below, in vectors. The profile-guided
+// build made the library copy of these short spans a string instruction,
+// slow to start: a frame of the simulation on a screen in memory took about
+// 6 % less with this loop.
+inline void CopyPixels(std::uint32_t* out, const std::uint32_t* in, std::ptrdiff_t width)
+{
+    std::ptrdiff_t x = 0;
+    for (; x + 2 * kLanes <= width; x += 2 * kLanes) {
+        const Vec a = Load(in + x);
+        const Vec b = Load(in + x + kLanes);
+        Store(out + x, a);
+        Store(out + x + kLanes, b);
+    }
+    for (; x + kLanes <= width; x += kLanes)
+        Store(out + x, Load(in + x));
+    for (; x < width; ++x)
+        out[x] = in[x];
+}
+
 // out = operation(out, convert(in)) over width pixels. A vector is loaded
 // whole before it is stored, so out and in may be the same span, but must
 // not otherwise overlap.
@@ -88,13 +107,7 @@ template <class Operation, class Conversion>
 void Combine(std::uint32_t* out, const std::uint32_t* in, std::ptrdiff_t width, Conversion convert)
 {
     if constexpr (std::is_same_v<Operation, Copy> && std::is_same_v<Conversion, Same>) {
-        // A sprite's few pixels cost less copied here than through a call.
-        if (width < 2 * kLanes) {
-            for (std::ptrdiff_t x = 0; x < width; ++x)
-                out[x] = in[x];
-        } else {
-            std::memcpy(out, in, std::size_t(width) * sizeof *out);
-        }
+        CopyPixels(out, in, width);
     } else {
         const Operation operation;
         std::ptrdiff_t x = 0;
@@ -117,7 +130,7 @@ template <class Operation, class Conversion>
 void CombineOver(std::uint32_t* out, const std::uint32_t* in, std::ptrdiff_t width, std::uint32_t value, Conversion convert)
 {
     if constexpr (std::is_same_v<Operation, Copy> && std::is_same_v<Conversion, Same>) {
-        std::memcpy(out, in, std::size_t(width) * sizeof *out);
+        CopyPixels(out, in, width);
     } else {
         const Operation operation;
         const Vec v = Splat(value);
