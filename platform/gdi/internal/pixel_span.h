@@ -83,8 +83,8 @@ inline void Fill(std::uint32_t* out, std::ptrdiff_t width, std::uint32_t pixel)
 
 // The plain copy of both functions below, in vectors. The profile-guided
 // build made the library copy of these short spans a string instruction,
-// slow to start: a frame of the simulation on a screen in memory took about
-// 6 % less with this loop.
+// slow to start: a frame of the simulation on a screen in memory took 7 to
+// 8 % less with this loop.
 inline void CopyPixels(std::uint32_t* out, const std::uint32_t* in, std::ptrdiff_t width)
 {
     std::ptrdiff_t x = 0;
