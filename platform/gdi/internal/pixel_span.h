@@ -81,47 +81,27 @@ inline void Fill(std::uint32_t* out, std::ptrdiff_t width, std::uint32_t pixel)
         out[x] = pixel;
 }
 
-// The plain copy of both functions below, in vectors. The profile-guided
-// build made the library copy of these short spans a string instruction,
-// slow to start: a frame of the simulation on a screen in memory took 7 to
-// 8 % less with this loop.
-inline void CopyPixels(std::uint32_t* out, const std::uint32_t* in, std::ptrdiff_t width)
-{
-    std::ptrdiff_t x = 0;
-    for (; x + 2 * kLanes <= width; x += 2 * kLanes) {
-        const Vec a = Load(in + x);
-        const Vec b = Load(in + x + kLanes);
-        Store(out + x, a);
-        Store(out + x + kLanes, b);
-    }
-    for (; x + kLanes <= width; x += kLanes)
-        Store(out + x, Load(in + x));
-    for (; x < width; ++x)
-        out[x] = in[x];
-}
-
 // out = operation(out, convert(in)) over width pixels. A vector is loaded
 // whole before it is stored, so out and in may be the same span, but must
-// not otherwise overlap.
+// not otherwise overlap. A plain copy goes through these loops too: the
+// profile-guided build made the library copy of such short spans a string
+// instruction, slow to start, and a frame of the simulation on a screen in
+// memory took 7 to 8 % less with the loops.
 template <class Operation, class Conversion>
 void Combine(std::uint32_t* out, const std::uint32_t* in, std::ptrdiff_t width, Conversion convert)
 {
-    if constexpr (std::is_same_v<Operation, Copy> && std::is_same_v<Conversion, Same>) {
-        CopyPixels(out, in, width);
-    } else {
-        const Operation operation;
-        std::ptrdiff_t x = 0;
-        for (; x + 2 * kLanes <= width; x += 2 * kLanes) {
-            const Vec a = convert(Load(in + x));
-            const Vec b = convert(Load(in + x + kLanes));
-            Store(out + x, operation(Load(out + x), a));
-            Store(out + x + kLanes, operation(Load(out + x + kLanes), b));
-        }
-        for (; x + kLanes <= width; x += kLanes)
-            Store(out + x, operation(Load(out + x), convert(Load(in + x))));
-        for (; x < width; ++x)
-            out[x] = operation(out[x], convert(in[x]));
+    const Operation operation;
+    std::ptrdiff_t x = 0;
+    for (; x + 2 * kLanes <= width; x += 2 * kLanes) {
+        const Vec a = convert(Load(in + x));
+        const Vec b = convert(Load(in + x + kLanes));
+        Store(out + x, operation(Load(out + x), a));
+        Store(out + x + kLanes, operation(Load(out + x + kLanes), b));
     }
+    for (; x + kLanes <= width; x += kLanes)
+        Store(out + x, operation(Load(out + x), convert(Load(in + x))));
+    for (; x < width; ++x)
+        out[x] = operation(out[x], convert(in[x]));
 }
 
 // out = operation(value, convert(in)) over width pixels: a span of one
@@ -129,21 +109,17 @@ void Combine(std::uint32_t* out, const std::uint32_t* in, std::ptrdiff_t width, 
 template <class Operation, class Conversion>
 void CombineOver(std::uint32_t* out, const std::uint32_t* in, std::ptrdiff_t width, std::uint32_t value, Conversion convert)
 {
-    if constexpr (std::is_same_v<Operation, Copy> && std::is_same_v<Conversion, Same>) {
-        CopyPixels(out, in, width);
-    } else {
-        const Operation operation;
-        const Vec v = Splat(value);
-        std::ptrdiff_t x = 0;
-        for (; x + 2 * kLanes <= width; x += 2 * kLanes) {
-            Store(out + x, operation(v, convert(Load(in + x))));
-            Store(out + x + kLanes, operation(v, convert(Load(in + x + kLanes))));
-        }
-        for (; x + kLanes <= width; x += kLanes)
-            Store(out + x, operation(v, convert(Load(in + x))));
-        for (; x < width; ++x)
-            out[x] = operation(value, convert(in[x]));
+    const Operation operation;
+    const Vec v = Splat(value);
+    std::ptrdiff_t x = 0;
+    for (; x + 2 * kLanes <= width; x += 2 * kLanes) {
+        Store(out + x, operation(v, convert(Load(in + x))));
+        Store(out + x + kLanes, operation(v, convert(Load(in + x + kLanes))));
     }
+    for (; x + kLanes <= width; x += kLanes)
+        Store(out + x, operation(v, convert(Load(in + x))));
+    for (; x < width; ++x)
+        out[x] = operation(value, convert(in[x]));
 }
 
 // out = operation(out, value) over width pixels.
