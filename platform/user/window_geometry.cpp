@@ -1,5 +1,6 @@
 // Window positions, sizes, z-order and coordinate conversion.
 #include <algorithm>
+#include <cstring>
 
 #include "platform/user/internal/window_internal.h"
 #include "platform/user/internal/window_state.h"
@@ -43,14 +44,30 @@ void Reorder(Window& window, HWND insertAfter)
     }
 }
 
+// Callers may pass a RECT's corners as its two points, as the interface
+// allows. The points are read and written as bytes: an access through POINT
+// to a RECT's fields is one the optimiser may assume apart from the RECT's
+// own, once a whole-program build has inlined the call, and then the caller
+// reads its rectangle as it was.
+void ShiftPoints(LPPOINT points, UINT count, LONG dx, LONG dy)
+{
+    auto* bytes = reinterpret_cast<unsigned char*>(points);
+    for (UINT i = 0; i < count; ++i, bytes += sizeof(POINT)) {
+        POINT point;
+        std::memcpy(&point, bytes, sizeof point);
+        point.x += dx;
+        point.y += dy;
+        std::memcpy(bytes, &point, sizeof point);
+    }
+}
+
 BOOL ShiftByClientOrigin(HWND hwnd, LPPOINT point, int sign)
 {
     const Window* window = LookupWindow(hwnd);
     if (!window || !point)
         return FALSE;
     const POINT origin = ClientOrigin(*window);
-    point->x += sign * origin.x;
-    point->y += sign * origin.y;
+    ShiftPoints(point, 1, sign * origin.x, sign * origin.y);
     return TRUE;
 }
 
@@ -169,10 +186,8 @@ int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count)
     }
     const LONG dx = fromOrigin.x - toOrigin.x;
     const LONG dy = fromOrigin.y - toOrigin.y;
-    for (UINT i = 0; points && i < count; ++i) {
-        points[i].x += dx;
-        points[i].y += dy;
-    }
+    if (points)
+        ShiftPoints(points, count, dx, dy);
     return MAKELONG(WORD(short(dx)), WORD(short(dy)));
 }
 
