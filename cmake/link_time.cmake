@@ -5,13 +5,9 @@
 # at link time can the calls between them be inlined and the code the frame
 # runs be laid out together. The whole frame on the screen in memory took
 # about a tenth less with it, with its caches warm and with them emptied.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT TOURBELIN_SANITIZE AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo)$")
-    set(link_time_by_default ON)
-else()
-    set(link_time_by_default OFF)
-endif()
+# profile.cmake, included first, tells which builds those are.
 option(TOURBELIN_LTO "Optimise across the libraries at link time (g++ Release and RelWithDebInfo builds)"
-       ${link_time_by_default})
+       ${profile_by_default})
 if(TOURBELIN_LTO)
     include(CheckIPOSupported)
     check_ipo_supported(RESULT link_time_supported OUTPUT link_time_output LANGUAGES CXX)

@@ -43,6 +43,7 @@ elseif(TOURBELIN_PROFILE)
             -DTOURBELIN_TESTS:BOOL=OFF
             -DTOURBELIN_BENCH:BOOL=OFF
             -DTOURBELIN_PROFILE:BOOL=OFF
+            -DTOURBELIN_LTO:BOOL=OFF
             -DTOURBELIN_PROFILE_COUNTS:PATH=${profile_counts}
         BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target tourbelin_training
         # Counts of an earlier run would add to this one's.
