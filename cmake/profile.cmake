@@ -43,6 +43,8 @@ elseif(TOURBELIN_PROFILE)
             -DTOURBELIN_TESTS:BOOL=OFF
             -DTOURBELIN_BENCH:BOOL=OFF
             -DTOURBELIN_PROFILE:BOOL=OFF
+            # Linked plainly: the training only has to run, and its counts then fit
+            # this build's objects (a linked-whole training left them a tenth slower).
             -DTOURBELIN_LTO:BOOL=OFF
             -DTOURBELIN_PROFILE_COUNTS:PATH=${profile_counts}
         BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target tourbelin_training
