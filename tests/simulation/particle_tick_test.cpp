@@ -213,4 +213,28 @@ TEST_F(ParticleTick, GivesTheWalksResultsOverSeedsPopulationsAndRegions)
     }
 }
 
+TEST_F(ParticleTick, GivesTheWalksResultsWithParticlesFarOutsideTheRegion)
+{
+    // Strays a billion pixels off make the population's bounding box huge,
+    // so that the whole region shares a few cells of the partners' search;
+    // the walls bring the strays back within two ticks.
+    SetGas(216, 186, 3, 3);
+    for (unsigned nSeed = 1; nSeed <= 4; ++nSeed) {
+        SCOPED_TRACE(testing::Message() << "seed " << nSeed);
+        std::vector<CParticle> start = RandomPopulation(200, 3, nSeed);
+        start[3].m_ptPos = CPoint(1000000000, 40);
+        start[70].m_ptPos = CPoint(-1000000000, -1000000000);
+        start[150].m_ptPos = CPoint(60, 1000000000);
+        // Two close together far out, the later in the list (the earlier in
+        // the vector) up and left of the other: its partner.
+        start[181].m_ptPos = CPoint(-999999999, 999999998);
+        start[180].m_ptPos = CPoint(-1000000000, 999999997);
+        const Seen seen = CompareTicks(start, nSeed, 12);
+        if (HasFailure()) {
+            return;
+        }
+        EXPECT_GT(seen.nDraws, 0);
+    }
+}
+
 }  // namespace
