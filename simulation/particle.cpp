@@ -63,8 +63,9 @@ void ChangeMagnitude(int& rnComponent, int nStep)
 // L = max(n - nSize, INT_MIN) to n. The differences of all ints from L are
 // 2^32 values in a row from INT_MIN - L, so modulo 2^32 they stay distinct:
 // 0 to n - L stay themselves and the negative ones land above INT_MAX - L.
-// Shifted by 2^31, that unsigned comparison is a signed one. With n and nSize
-// fixed over a walk, L and the limit are worked out once.
+// Shifted by 2^31, that unsigned comparison is a signed one, which the vector
+// units have. With n and nSize fixed over a walk, L and the limit are worked
+// out once.
 inline bool Within(int n, int nStart, int nSize)
 {
     const std::int64_t nLow = std::max<std::int64_t>(std::int64_t(n) - nSize, INT_MIN);
@@ -73,34 +74,20 @@ inline bool Within(int n, int nStart, int nSize)
     return int(std::uint32_t(nStart) - nLowShifted) < nLimit;
 }
 
-// The population in list order and the positions it held before the tick,
-// filed in a grid of cells for the partners' search. Kept from tick to tick
-// so that a tick allocates only when the population grew.
-//
-// A cell is a power of two wide and high, and more than the sprite: a
-// particle's partners, which lie up to the sprite's size up and left of it,
-// are all in its own cell, the one left of it, and the two above those. The
-// grid has an empty column left of the cells and an empty row above them,
-// so that those four cells always exist. Cells are as small as that allows,
-// but the population's bounding box is at most kMostCellsAcross of them
-// across and down, wherever the particles are.
+// Candidates tested at a time: a fixed count with no exit in between is what
+// the compilers vectorise at -O2. Above 16, g++ at -O3 does not unroll the
+// loop whole first, which would keep it from being vectorised.
+constexpr int kBlock = 32;
+
+// The population in list order and the positions it held before the tick.
+// Kept from tick to tick so that a tick allocates only when the population
+// grew. The last block of a test reads up to kBlock - 1 entries past the
+// tail, so the position arrays are that much longer.
 struct CTickBuffer {
     std::vector<CParticle*> m_apParticles;
     std::vector<int> m_anX;
     std::vector<int> m_anY;
-    // Each cell's particles in list order: the first one yet to take its
-    // turn (-1 for none), then each one's next. A particle leaves its cell
-    // on its turn, so between ticks every cell is empty.
-    std::vector<std::int32_t> m_anCellFirst;
-    std::vector<std::int32_t> m_anNextInCell;
-    std::int64_t m_nLeft = 0;
-    std::int64_t m_nTop = 0;
-    int m_nColumnShift = 0;
-    int m_nRowShift = 0;
-    std::int64_t m_nStride = 0;
 };
-
-constexpr std::int64_t kMostCellsAcross = 128;
 
 CTickBuffer g_tick;
 
@@ -121,62 +108,37 @@ void ShareSpeeds(CParticle& rParticle, CParticle& rPartner)
     ShareAxis(rParticle.m_vy, rPartner.m_vy, false);
 }
 
-// The shift whose power of two is more than nSize and makes nSpan less
-// than kMostCellsAcross cells.
-int CellShift(std::int64_t nSpan, int nSize)
+// Whether any of the kBlock positions at pnX, pnY is a partner of (x, y).
+// Counted rather than or-ed: the vector code then adds the comparisons'
+// masks as they come, with no step to turn them into 0 or 1.
+inline bool BlockHasPartner(const int* pnX, const int* pnY, int x, int y)
 {
-    const std::int64_t nLeast = std::max<std::int64_t>(std::int64_t(nSize) + 1, nSpan / kMostCellsAcross + 1);
-    int nShift = 0;
-    while ((std::int64_t(1) << nShift) < nLeast) {
-        ++nShift;
+    unsigned nFound = 0;
+    for (int k = 0; k < kBlock; ++k) {
+        nFound += unsigned(Touches(x, y, pnX[k], pnY[k]));
     }
-    return nShift;
+    return nFound != 0;
 }
 
-// The cell that holds (x, y), as an index past the empty column and row.
-std::size_t CellOf(int x, int y)
-{
-    const std::int64_t nColumn = ((std::int64_t(x) - g_tick.m_nLeft) >> g_tick.m_nColumnShift) + 1;
-    const std::int64_t nRow = ((std::int64_t(y) - g_tick.m_nTop) >> g_tick.m_nRowShift) + 1;
-    return std::size_t(nRow * g_tick.m_nStride + nColumn);
-}
-
-// Files the first n particles by their positions, each cell's in list order.
-void FileInCells(std::size_t n)
-{
-    const auto [itLeft, itRight] = std::minmax_element(g_tick.m_anX.begin(), g_tick.m_anX.begin() + std::ptrdiff_t(n));
-    const auto [itTop, itBottom] = std::minmax_element(g_tick.m_anY.begin(), g_tick.m_anY.begin() + std::ptrdiff_t(n));
-    g_tick.m_nLeft = *itLeft;
-    g_tick.m_nTop = *itTop;
-    g_tick.m_nColumnShift = CellShift(std::int64_t(*itRight) - *itLeft, g_cxParticle);
-    g_tick.m_nRowShift = CellShift(std::int64_t(*itBottom) - *itTop, g_cyParticle);
-    g_tick.m_nStride = ((std::int64_t(*itRight) - *itLeft) >> g_tick.m_nColumnShift) + 2;
-    for (std::size_t i = n; i-- > 0;) {
-        std::int32_t& rnFirst = g_tick.m_anCellFirst[CellOf(g_tick.m_anX[i], g_tick.m_anY[i])];
-        g_tick.m_anNextInCell[i] = rnFirst;
-        rnFirst = std::int32_t(i);
-    }
-}
-
-// Particle i takes its turn: it leaves its cell, and the index of its first
-// partner after it is what CParticle::Collide's walk finds, over the
-// positions of before the tick; n when it has none. Turns go in list order,
-// so every particle still filed comes after i.
+// The index of the first partner after particle i among the first n: what
+// CParticle::Collide's walk finds, over the positions of before the tick. An
+// index of n or more means none: past the tail lie the entries that pad the
+// arrays.
 std::size_t FirstPartner(std::size_t i, std::size_t n)
 {
-    const int x = g_tick.m_anX[i];
-    const int y = g_tick.m_anY[i];
-    const std::size_t nCell = CellOf(x, y);
-    g_tick.m_anCellFirst[nCell] = g_tick.m_anNextInCell[i];
-    std::size_t nFirst = n;
-    for (const std::size_t nAt : {nCell - std::size_t(g_tick.m_nStride) - 1, nCell - std::size_t(g_tick.m_nStride), nCell - 1, nCell}) {
-        for (std::int32_t j = g_tick.m_anCellFirst[nAt]; j >= 0 && std::size_t(j) < nFirst; j = g_tick.m_anNextInCell[std::size_t(j)]) {
-            if (Touches(x, y, g_tick.m_anX[std::size_t(j)], g_tick.m_anY[std::size_t(j)])) {
-                nFirst = std::size_t(j);
+    const int* pnX = g_tick.m_anX.data();
+    const int* pnY = g_tick.m_anY.data();
+    const int x = pnX[i];
+    const int y = pnY[i];
+    for (std::size_t j = i + 1; j < n; j += kBlock) {
+        if (BlockHasPartner(pnX + j, pnY + j, x, y)) {
+            while (!Touches(x, y, pnX[j], pnY[j])) {
+                ++j;
             }
+            return j;
         }
     }
-    return nFirst;
+    return n;
 }
 
 // The place after the particle in the list: null when the particle is the
@@ -271,15 +233,10 @@ void CParticle::Collide(CPtrList* pList)
 void TickParticles(CPtrList* pList)
 {
     const std::size_t n = std::size_t(pList->GetCount());
-    if (n == 0) {
-        return;
-    }
     if (g_tick.m_apParticles.size() < n) {
         g_tick.m_apParticles.resize(n);
-        g_tick.m_anX.resize(n);
-        g_tick.m_anY.resize(n);
-        g_tick.m_anNextInCell.resize(n);
-        g_tick.m_anCellFirst.assign(std::size_t((kMostCellsAcross + 1) * (kMostCellsAcross + 1)), -1);
+        g_tick.m_anX.resize(n + kBlock - 1);
+        g_tick.m_anY.resize(n + kBlock - 1);
     }
     std::size_t i = 0;
     for (POSITION pos = pList->GetHeadPosition(); pos != nullptr; ++i) {
@@ -288,7 +245,6 @@ void TickParticles(CPtrList* pList)
         g_tick.m_anX[i] = pParticle->m_ptPos.x;
         g_tick.m_anY[i] = pParticle->m_ptPos.y;
     }
-    FileInCells(n);
     for (i = 0; i < n; ++i) {
         CParticle* pParticle = g_tick.m_apParticles[i];
         const std::size_t j = FirstPartner(i, n);

@@ -215,9 +215,9 @@ TEST_F(ParticleTick, GivesTheWalksResultsOverSeedsPopulationsAndRegions)
 
 TEST_F(ParticleTick, GivesTheWalksResultsWithParticlesFarOutsideTheRegion)
 {
-    // Strays a billion pixels off make the population's bounding box huge,
-    // so that the whole region shares a few cells of the partners' search;
-    // the walls bring the strays back within two ticks.
+    // Strays a billion pixels off, one pair of them partners out there: the
+    // partner test far from the region, until the walls bring them back
+    // within two ticks.
     SetGas(216, 186, 3, 3);
     for (unsigned nSeed = 1; nSeed <= 4; ++nSeed) {
         SCOPED_TRACE(testing::Message() << "seed " << nSeed);
