@@ -260,14 +260,16 @@ measure() {
         cpu_figures "$1" floor "$floor_before" "$floor_after" $((end_ns - start_ns))
         cpu_figures "$1" tourbelin "$tourbelin_before" "$tourbelin_after" $((end_ns - start_ns))
     fi
+    # The one started first ends first; the other's memory is read alone.
+    second=${order#* }
     for which in $order; do
         if [ "$which" = floor ] && [ -n "$floor_pid" ]; then
             export DISPLAY="$floor_display"
-            [ "$order" = "tourbelin floor" ] && memory_figures "$1" floor "$floor_pid"
+            [ "$which" = "$second" ] && memory_figures "$1" floor "$floor_pid"
             end_program bench_floor "$1, floor" "$floor_pid" "$floor_probe"
         elif [ "$which" = tourbelin ] && [ -n "$tourbelin_pid" ]; then
             export DISPLAY="$tourbelin_display"
-            [ "$order" = "floor tourbelin" ] && memory_figures "$1" tourbelin "$tourbelin_pid"
+            [ "$which" = "$second" ] && memory_figures "$1" tourbelin "$tourbelin_pid"
             end_program Tourbelin "$1, tourbelin" "$tourbelin_pid" "$tourbelin_probe"
         fi
     done
