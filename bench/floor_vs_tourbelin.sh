@@ -263,15 +263,15 @@ measure() {
     # The one started first ends first; the other's memory is read alone.
     second=${order#* }
     for which in $order; do
-        if [ "$which" = floor ] && [ -n "$floor_pid" ]; then
-            export DISPLAY="$floor_display"
-            [ "$which" = "$second" ] && memory_figures "$1" floor "$floor_pid"
-            end_program bench_floor "$1, floor" "$floor_pid" "$floor_probe"
-        elif [ "$which" = tourbelin ] && [ -n "$tourbelin_pid" ]; then
-            export DISPLAY="$tourbelin_display"
-            [ "$which" = "$second" ] && memory_figures "$1" tourbelin "$tourbelin_pid"
-            end_program Tourbelin "$1, tourbelin" "$tourbelin_pid" "$tourbelin_probe"
+        if [ "$which" = floor ]; then
+            set -- "$1" bench_floor "$floor_pid" "$floor_probe" "$floor_display"
+        else
+            set -- "$1" Tourbelin "$tourbelin_pid" "$tourbelin_probe" "$tourbelin_display"
         fi
+        [ -n "$3" ] || continue
+        export DISPLAY="$5"
+        [ "$which" = "$second" ] && memory_figures "$1" "$which" "$3"
+        end_program "$2" "$1, $which" "$3" "$4"
     done
     pids=
     kill "$other_server" 2>/dev/null
