@@ -24,4 +24,10 @@ FaceResolution ResolveFaceName(std::string_view faceName);
 // fontconfig's configuration is let go; a name not among them reads it again.
 void SettleFaces(std::span<const std::string> faceNames);
 
+// The faces settled so far as bytes, for a parent process running the same
+// executable (the check at start is made in a child process), and such bytes
+// taken in: false, taking nothing, when they are not such a record.
+std::string SettledFacesToBytes();
+bool SettledFacesFromBytes(std::string_view bytes);
+
 }  // namespace plat

@@ -290,6 +290,20 @@ void SettleFaceFiles(std::span<const FaceStyle> faces)
     UnloadFontConfig();
 }
 
+std::vector<SettledFace> SettledFaceFiles()
+{
+    std::vector<SettledFace> faces;
+    for (const auto& [key, file] : Settled())
+        faces.push_back({{std::get<0>(key), std::get<1>(key), std::get<2>(key)}, file});
+    return faces;
+}
+
+void AdoptSettledFaceFiles(std::vector<SettledFace> faces)
+{
+    for (SettledFace& face : faces)
+        Settled().try_emplace({Lowercase(face.style.name), face.style.bold, face.style.italic}, std::move(face.file));
+}
+
 bool FontConfigurationLoaded() { return TheConfig().loaded; }
 
 }  // namespace plat

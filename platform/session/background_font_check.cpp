@@ -1,66 +1,130 @@
 #include "platform/session/background_font_check.h"
 
-#include <locale.h>
-#include <malloc.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include <system_error>
+#include <cerrno>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/base/byte_record.h"
+#include "platform/gdi/font_check.h"
 
 namespace plat {
 
 namespace {
 
-// The C locale for the calling thread while it lives, whatever the process's is.
-class ThreadCLocale {
-public:
-    ThreadCLocale() : m_locale(newlocale(LC_ALL_MASK, "C", locale_t{}))
-    {
-        if (m_locale)
-            m_previous = uselocale(m_locale);
-    }
-    ~ThreadCLocale()
-    {
-        if (m_locale) {
-            uselocale(m_previous);
-            freelocale(m_locale);
-        }
-    }
-    ThreadCLocale(const ThreadCLocale&) = delete;
-    ThreadCLocale& operator=(const ThreadCLocale&) = delete;
+std::string Encode(const FontCheck& check)
+{
+    RecordWriter writer;
+    writer.Put(std::uint32_t(check.warnings.size()));
+    for (const std::string& warning : check.warnings)
+        writer.Put(warning);
+    writer.Put(check.failure);
+    writer.Put(SettledFacesToBytes());
+    return writer.Bytes();
+}
 
-private:
-    locale_t m_locale;
-    locale_t m_previous = LC_GLOBAL_LOCALE;
-};
+bool Decode(std::string_view bytes, FontCheck& check)
+{
+    RecordReader reader(bytes);
+    FontCheck decoded;
+    std::uint32_t count = 0;
+    if (!reader.Get(count))
+        return false;
+    for (std::uint32_t i = 0; i < count; ++i)
+        if (!reader.Get(decoded.warnings.emplace_back()))
+            return false;
+    std::string faces;
+    if (!reader.Get(decoded.failure) || !reader.Get(faces) || !reader.AtEnd() || !SettledFacesFromBytes(faces))
+        return false;
+    check = std::move(decoded);
+    return true;
+}
+
+bool WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR)
+            return false;
+        if (written > 0)
+            bytes.remove_prefix(std::size_t(written));
+    }
+    return true;
+}
+
+// Everything until the writer closes its end; false on a read error.
+bool ReadAll(int fd, std::string& bytes)
+{
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got == 0)
+            return true;
+        if (got < 0 && errno != EINTR)
+            return false;
+        if (got > 0)
+            bytes.append(buffer, std::size_t(got));
+    }
+}
+
+// Whether the child ended by itself with exit code 0.
+bool Reap(pid_t child)
+{
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0)
+        if (errno != EINTR)
+            return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 }  // namespace
 
 BackgroundFontCheck::BackgroundFontCheck()
 {
-    // The program is single-threaded but for this thread: what fontconfig
-    // allocates here belongs in the one heap, not in an arena of the thread's
-    // own that would stay resident after it.
-    mallopt(M_ARENA_MAX, 1);
-    try {
-        m_thread = std::thread([this] {
-            const ThreadCLocale locale;
-            m_check = CheckResourceFonts();
-        });
-    } catch (const std::system_error&) {
-        // No thread to be had: the check costs its time here instead.
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) {
         m_check = CheckResourceFonts();
+        return;
     }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        // _exit: the parent's buffered output and its exit handlers are its own.
+        _exit(WriteAll(ends[1], Encode(CheckResourceFonts())) ? 0 : 1);
+    }
+    close(ends[1]);
+    if (child < 0) {
+        close(ends[0]);
+        m_check = CheckResourceFonts();
+        return;
+    }
+    m_child = child;
+    m_answer = ends[0];
 }
 
 BackgroundFontCheck::~BackgroundFontCheck()
 {
-    if (m_thread.joinable())
-        m_thread.join();
+    // A child still checking ends at its write, the pipe closed.
+    if (m_child > 0) {
+        close(m_answer);
+        Reap(m_child);
+    }
 }
 
 const FontCheck& BackgroundFontCheck::Result()
 {
-    if (m_thread.joinable())
-        m_thread.join();
+    if (m_child > 0) {
+        std::string bytes;
+        const bool read = ReadAll(m_answer, bytes);
+        close(m_answer);
+        const bool ended = Reap(std::exchange(m_child, -1));
+        if (!read || !ended || !Decode(bytes, m_check))
+            m_check = CheckResourceFonts();
+    }
     return m_check;
 }
 

@@ -3,6 +3,8 @@
 // the resource set, and nothing to say about them.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -11,8 +13,11 @@
 #include "platform/gdi/font_check.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/internal/font_match.h"
+#include "platform/display/memory_display.h"
 #include "platform/gdi/text.h"
+#include "platform/session/background_font_check.h"
 #include "platform/session/resource_fonts.h"
+#include "platform/session/session.h"
 #include "tests/text/logfont.h"
 #include "tests/text/memory_dc.h"
 
@@ -96,6 +101,64 @@ TEST(SettledFaces, TheCheckLetsTheConfigurationGoAndAnotherNameReadsItAgain)
     EXPECT_EQ(again.path, before.path);
     EXPECT_EQ(again.fit, before.fit);
     EXPECT_TRUE(DrawsInk(text_test::LogFont("Police inconnue", -13, FW_BOLD)));
+}
+
+// The check at start runs in a child process and hands back its answer and
+// the files it found: the program draws in those faces without ever reading
+// fontconfig's configuration. In a process of its own, where no face is
+// settled yet; each failed expectation is named on standard error.
+TEST(SettledFaces, TheChildsFilesAreTheProgramsOwnAndNoConfigurationIsRead)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            bool ok = true;
+            const auto expect = [&ok](bool holds, const std::string& what) {
+                if (!holds)
+                    std::fprintf(stderr, "not so: %s\n", what.c_str());
+                ok = ok && holds;
+            };
+            // As the program does: the check first, then the session. A death
+            // test's process has no listener to make one.
+            plat::BackgroundFontCheck background;
+            plat::MemoryDisplay display;
+            const plat::DisplaySession session{display};
+            expect(background.Result().Usable() && background.Result().warnings.empty(), "a silent check");
+            expect(!plat::FontConfigurationLoaded() && !FontConfigMapped(), "no configuration read");
+            for (const std::string& face : plat::ResourceFaceNames())
+                for (const bool bold : {false, true})
+                    for (const bool italic : {false, true}) {
+                        const std::string what = face + (bold ? " bold" : "") + (italic ? " italic" : "");
+                        const plat::FaceFile file = plat::MatchFace(face, bold, italic);
+                        std::string lower = face;
+                        for (char& c : lower)
+                            c = char(std::tolower(static_cast<unsigned char>(c)));
+                        const plat::KnownFace* known = plat::FindKnownFace(lower);
+                        expect(file.path.find("Liberation") != std::string::npos, what + ": a Liberation file");
+                        expect(file.fit != plat::FaceFit::Substitute && !file.family.empty(), what + ": its family");
+                        expect(known && file.design == &known->standIn->Style(bold, italic) &&
+                                   file.widthScale == known->widthScale,
+                               what + ": its design metrics and width");
+                    }
+            expect(DrawsInk(text_test::DialogFont(FW_BOLD)) && DrawsInk(text_test::LogFont("Times New Roman", -16)),
+                   "text drawn");
+            expect(!plat::FontConfigurationLoaded(), "still no configuration read");
+            std::exit(ok ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+// What the child hands back is read whole or not at all: cut anywhere, or
+// with a byte more, it is refused.
+TEST(SettledFaces, ARecordCutShortOrTooLongIsRefused)
+{
+    ASSERT_TRUE(plat::CheckResourceFonts().Usable());
+    const std::string record = plat::SettledFacesToBytes();
+    ASSERT_GT(record.size(), 100u);
+    EXPECT_TRUE(plat::SettledFacesFromBytes(record));
+    for (std::size_t size = 0; size < record.size(); ++size)
+        EXPECT_FALSE(plat::SettledFacesFromBytes(std::string_view(record).substr(0, size))) << size;
+    EXPECT_FALSE(plat::SettledFacesFromBytes(record + '\0'));
 }
 
 TEST(RtfFontTable, EntriesInGroupsOrInTheTablesOwnGroup)

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/gdi/internal/known_faces.h"
 
@@ -55,6 +56,19 @@ struct FaceStyle {
 // faces the program draws in are all known at start, and a name not among
 // them loads the configuration again. For the check at start.
 void SettleFaceFiles(std::span<const FaceStyle> faces);
+
+struct SettledFace {
+    FaceStyle style;  // the name in lower case
+    FaceFile file;
+};
+
+// The faces settled so far, in no particular order.
+std::vector<SettledFace> SettledFaceFiles();
+
+// Faces settled elsewhere (by the check at start, made in a child process of
+// the program), kept as SettleFaceFiles keeps its own; a face settled here
+// already stays as it is.
+void AdoptSettledFaceFiles(std::vector<SettledFace> faces);
 
 // Whether fontconfig's configuration is in memory now (for tests).
 bool FontConfigurationLoaded();
