@@ -25,6 +25,9 @@ int main(int argc, char* argv[])
     // the largest one freed so far: after the first full-screen picture goes,
     // freed pictures leave holes in it that stay resident.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // The thread that shows the window allocates from the one heap too: an
+    // arena of its own would stay resident after it.
+    mallopt(M_ARENA_MAX, 1);
     const CCommandLine line =
         CCommandLine::Parse({argv + (argc > 0 ? 1 : 0), argv + argc}, std::getenv("TOURBELIN_SCALE"));
     switch (line.m_action) {
