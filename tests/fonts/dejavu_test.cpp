@@ -61,10 +61,10 @@ TEST(DejaVuOnly, EachFaceOfTheResourcesIsNamedWithTheFaceUsedAndThePackage)
     }
 }
 
-// Made on its own thread while the caller goes on, the check answers as
+// Made in a child process while the caller goes on, the check answers as
 // in place: the same lines in the same order, asked for once or twice. The
-// check in place waits for the thread's answer, as the program's first font
-// does: fontconfig is the thread's alone until then.
+// check in place then reads the faces the child found, as the program's
+// first font does.
 TEST(DejaVuOnly, TheCheckInTheBackgroundAnswersAsTheCheckInPlace)
 {
     REQUIRE_DEJAVU();
