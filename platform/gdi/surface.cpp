@@ -130,6 +130,7 @@ void Surface::ShareEqualRows()
 
 void Surface::StorePixels(int y) const
 {
+    m_changed.Add(y);
     RowRuns& row = m_rows[std::size_t(y)];
     WritePixels(PixelMemory(y), 0, row.runs.data(), row.count);
     row.count = 0;
@@ -141,6 +142,7 @@ std::uint32_t* Surface::RowAround(int y, int x0, int x1)
     RowRuns& row = m_rows[std::size_t(y)];
     if (row.count == 0)
         return WritableRow(y);
+    m_changed.Add(y);
     std::uint32_t* pixels = PixelMemory(y);
     int start = 0;
     for (int i = 0; i < row.count; ++i) {
@@ -191,6 +193,7 @@ const std::uint32_t* Surface::ReadRow(int y, int x0, int x1, std::uint32_t* scra
 void Surface::WriteRuns(int y, int x0, int x1, const Run* runs, int count)
 {
     Change(y);
+    m_changed.Add(y);
     RowRuns& row = m_rows[std::size_t(y)];
     if (x0 == 0 && x1 == m_width && count <= kMaxRuns) {
         row.count = std::uint8_t(count);
@@ -233,7 +236,8 @@ void Surface::Clear()
 {
     SettleReadersWhole();
     DropPending();
-    std::fill(m_rows.begin(), m_rows.end(), OneColor(m_width, kPixelBlack));
+    std::fill(m_rows.begin() + m_changed.top, m_rows.begin() + m_changed.bottom, OneColor(m_width, kPixelBlack));
+    m_changed = {};
     m_sharedRows.clear();
 }
 

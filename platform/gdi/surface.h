@@ -13,6 +13,7 @@
 // its own when it is written.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -69,6 +70,17 @@ struct PendingTransfer {
 };
 
 inline constexpr int kMaxPending = 6;
+
+// Rows top to bottom - 1, grown to take in each row added.
+struct RowRange {
+    int top = 0;
+    int bottom = 0;
+    void Add(int y)
+    {
+        top = top == bottom ? y : std::min(top, y);
+        bottom = std::max(bottom, y + 1);
+    }
+};
 
 class Surface {
 public:
@@ -264,6 +276,14 @@ private:
     mutable int m_readers = 0;
     // The row whose pending transfers are being done, or -1.
     mutable int m_applying = -1;
+    // Takes in every row that has had any of the waiting transfers: dropping
+    // one need not visit the others, nor the thousand rows of a screen's
+    // surface of which a frame works out a few.
+    mutable RowRange m_done;
+    // Rows outside m_changed are black runs, as made or cleared: a scratch
+    // bitmap whose draw went to its target is cleared for reuse without
+    // visiting its rows.
+    mutable RowRange m_changed;
     RECT m_damage{};
 };
 

@@ -7,6 +7,7 @@
 // (a copy of a target, composed on, copied back) is done row by row, and
 // only for the rows read in the end.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/gdi/surface.h"
@@ -46,6 +47,8 @@ Surface::Surface(Surface&& other) noexcept
     m_ownRowCount = other.m_ownRowCount;
     m_block = std::move(other.m_block);
     m_sharedRows = std::move(other.m_sharedRows);
+    // The moved-from surface has no rows left to clear.
+    m_changed = std::exchange(other.m_changed, {});
 }
 
 Surface& Surface::operator=(Surface&& other) noexcept
@@ -63,6 +66,8 @@ Surface& Surface::operator=(Surface&& other) noexcept
     m_ownRowCount = other.m_ownRowCount;
     m_block = std::move(other.m_block);
     m_sharedRows = std::move(other.m_sharedRows);
+    // The moved-from surface has no rows left to clear.
+    m_changed = std::exchange(other.m_changed, {});
     return *this;
 }
 
@@ -131,6 +136,7 @@ void Surface::DoPendingRow(int y, int count) const
     RowRuns& row = m_rows[std::size_t(y)];
     const int first = row.done;
     row.done = std::uint8_t(count);
+    m_done.Add(y);
     const int outer = m_applying;
     m_applying = y;
     // Pending transfers live only in surfaces made to be drawn on.
@@ -189,8 +195,10 @@ void Surface::DropWaiting(std::size_t index)
     std::copy(m_pending.begin() + std::ptrdiff_t(index) + 1, m_pending.begin() + m_pendingCount,
               m_pending.begin() + std::ptrdiff_t(index));
     --m_pendingCount;
-    for (RowRuns& row : m_rows)
+    for (int y = m_done.top; y < m_done.bottom; ++y) {
+        RowRuns& row = m_rows[std::size_t(y)];
         row.done = std::uint8_t(row.done - (row.done > index));
+    }
     if (m_pendingCount == 0) {
         std::vector<const Surface*>& deferring = Deferring();
         deferring.erase(std::find(deferring.begin(), deferring.end(), this));
@@ -209,7 +217,10 @@ void Surface::DropCopiesUnder(const RECT& area)
 
 bool Surface::Untouched(int top, int bottom) const
 {
-    return std::all_of(m_rows.begin() + top, m_rows.begin() + bottom, [](const RowRuns& row) { return row.done == 0; });
+    top = std::max(top, m_done.top);
+    bottom = std::min(bottom, m_done.bottom);
+    return top >= bottom ||
+           std::all_of(m_rows.begin() + top, m_rows.begin() + bottom, [](const RowRuns& row) { return row.done == 0; });
 }
 
 // Settling a reader drops it from the list, and no other.
@@ -249,8 +260,9 @@ void Surface::DropPending() const
     for (int i = 0; i < m_pendingCount; ++i)
         --m_pending[std::size_t(i)].source->m_readers;
     m_pendingCount = 0;
-    for (RowRuns& row : m_rows)
-        row.done = 0;
+    for (int y = m_done.top; y < m_done.bottom; ++y)
+        m_rows[std::size_t(y)].done = 0;
+    m_done = {};
     std::vector<const Surface*>& deferring = Deferring();
     deferring.erase(std::find(deferring.begin(), deferring.end(), this));
 }
