@@ -32,7 +32,19 @@ std::uint32_t* RowAt(std::uint32_t* pixels, std::size_t pitch, LONG y)
 // asked for early, the rows' pages and first lines arrive while the blocks
 // above are written. On a 3840 x 2160 screen at scale 2 this cut the whole
 // program's CPU by up to a sixth; 4 to 24 blocks ahead do about as well.
+// That is one block at a time, for rows up to two pages apart.
 constexpr LONG kBlocksAhead = 12;
+
+// Rows farther apart (a screen 2560 pixels wide and more) are asked for in
+// bursts: kBurstRows real rows at once, a burst ahead. Each such row's page
+// needs a walk of the page tables of its own; one block at a time, the
+// walks kept the writes waiting, and asked for together they overlap.
+// Writing a 216 x 186 area of a 3840-pixel-wide screen took about 30 us so
+// against 43 one block at a time, the caches and translations emptied
+// between writes, and the whole program's CPU at scale 2 fell by about 3 %.
+// On a 1920-pixel-wide screen bursts took longer: 30 us against 22.
+constexpr std::size_t kBurstPitch = 2 * 4096;
+constexpr LONG kBurstRows = 32;
 
 #if defined(__x86_64__)
 // Whether the processor has the prefetch for writing, which fetches a line
@@ -234,11 +246,15 @@ void ScreenView::Show(const Surface& source, POINT origin, const RECT& area, std
     // The first real row of block ly, within the shown rows; the next block's
     // first row ends it.
     const auto blockTop = [&](LONG ly) { return std::clamp(m_origin.y + ly * k, real.top, real.bottom); };
-    PrefetchRows(target, pitch, real.top, blockTop(logical.top + kBlocksAhead), real.left, bytes);
+    // Blocks asked for at once, and how far ahead.
+    const LONG group = pitch > kBurstPitch ? std::max<LONG>(kBurstRows / k, 1) : 1;
+    const LONG ahead = pitch > kBurstPitch ? group : kBlocksAhead;
+    PrefetchRows(target, pitch, real.top, blockTop(logical.top + ahead), real.left, bytes);
     for (LONG ly = logical.top; ly < logical.bottom; ++ly) {
         const LONG top = blockTop(ly);
         const LONG bottom = blockTop(ly + 1);
-        PrefetchRows(target, pitch, blockTop(ly + kBlocksAhead), blockTop(ly + kBlocksAhead + 1), real.left, bytes);
+        if ((ly - logical.top) % group == 0)
+            PrefetchRows(target, pitch, blockTop(ly + ahead), blockTop(ly + ahead + group), real.left, bytes);
         const std::uint32_t* from =
             source.ReadRow(int(ly - origin.y), int(logical.left - origin.x), int(logical.right - origin.x), scratch);
         std::uint32_t* first = row(top);

@@ -84,6 +84,8 @@ TEST(ScreenView, AShownAreaShowsEachLogicalPixelAsABlockAndTouchesNothingElse)
         // Rows of several lines, starting on a line and off it.
         {{80, 6}, 2, {0, 0}, {40, 3}}, {{80, 6}, 2, {3, 0}, {40, 3}}, {{86, 7}, 2, {0, 0}, {43, 3}},
         {{40, 4}, 1, {0, 0}, {40, 4}}, {{43, 4}, 1, {2, 0}, {43, 4}},
+        // Rows more than two pages apart, asked for in bursts, over several bursts.
+        {{2600, 90}, 2, {1, 0}, {1300, 45}}, {{2200, 70}, 1, {0, 1}, {2200, 70}},
     };
     for (const Case& c : cases) {
         plat::Surface source(c.picture.cx, c.picture.cy, plat::PixelFormat::Xrgb32);
