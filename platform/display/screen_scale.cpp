@@ -39,10 +39,10 @@ constexpr LONG kBlocksAhead = 12;
 // bursts: kBurstRows real rows at once, a burst ahead. Each such row's page
 // needs a walk of the page tables of its own; one block at a time, the
 // walks kept the writes waiting, and asked for together they overlap.
-// Writing a 216 x 186 area of a 3840-pixel-wide screen took about 30 us so
-// against 43 one block at a time, the caches and translations emptied
-// between writes, and the whole program's CPU at scale 2 fell by about 3 %.
-// On a 1920-pixel-wide screen bursts took longer: 30 us against 22.
+// Writing a 216 x 186 area of a 3840-pixel-wide screen took about 30 us in
+// bursts and 43 one block at a time, the caches and translations emptied
+// between writes; the whole program's CPU at scale 2 fell by about 3 %. On
+// a 1920-pixel-wide screen bursts took longer: 30 us against 22.
 constexpr std::size_t kBurstPitch = 2 * 4096;
 constexpr LONG kBurstRows = 32;
 
